@@ -1,0 +1,65 @@
+#include "engine/global_methods.h"
+
+#include "engine/calculator.h"
+#include "engine/global_variables.h"
+#include "engine/settings_vars.h"
+
+namespace Global_Methods {
+
+void PlaySound(std::int64_t n)
+{
+    using namespace Settings_Vars;
+    int volume = 0;
+    int sound = -1;
+    if (n == 0 || n == 1) {
+        if (!bClickSnd)
+            return;
+        sound = static_cast<int>(n);
+        volume = static_cast<int>(iClickVol);
+    } else if (n >= 2 && n <= 6) {
+        if (!bEffSnd)
+            return;
+        sound = static_cast<int>(n);
+        volume = static_cast<int>(iEffVol);
+    } else {
+        volume = static_cast<int>(iEffVol);
+    }
+    Global_Variables::objSound->play(sound, volume < 0 ? 0 : (volume > 100 ? 100 : volume));
+}
+
+void ShowErrorMessage()
+{
+    const std::string message = Global_Variables::errTitle + "\n" + Global_Variables::errMsg;
+    if (Global_Variables::bPrint)
+        Global_Variables::objTape->PrintKey("*" + Global_Variables::errTitle + "*", "");
+    if (Settings_Vars::bSpeak)
+        Global_Variables::objSpeech->speak(message);
+    Global_Variables::objDialogs->showError(message);
+    Global_Variables::bError = false;
+}
+
+void setError(const std::string& title, const std::string& detail)
+{
+    Global_Variables::bError = true;
+    Global_Variables::errTitle = title;
+    Global_Variables::errMsg = detail;
+}
+
+void printTape(const std::string& keys, const std::string& text)
+{
+    if (Global_Variables::bPrint)
+        Global_Variables::objTape->PrintKey(keys, text);
+}
+
+void printPendingEntry()
+{
+    if (Global_Variables::bPrint && Calculator::bEdit)
+        Global_Variables::objTape->PrintKey("", Display(Calculator::Stk[1]));
+}
+
+std::string displayOfX()
+{
+    return Display(Calculator::Stk[1]);
+}
+
+}  // namespace Global_Methods

@@ -1,0 +1,33 @@
+// Number text that never depends on the C library's locale: every text-to-number
+// reading and every number-to-text writing of the core goes through here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace NumberText {
+
+// Reads a number with "." as the point; empty or non-numeric text gives 0.
+double parseNumber(std::string_view text);
+
+// Reads a number and truncates it toward zero; saturates at the 64-bit range,
+// and empty, non-numeric or NaN text gives 0.
+std::int64_t parseInteger(std::string_view text);
+
+// Shortest text that reads back to the same double ("." point, no grouping).
+std::string shortest(double value);
+
+// Fixed text of a finite value with the given decimals (0 to 17), "." point, no
+// grouping, leading "-" for negatives: correctly rounded from the exact binary
+// value, with exact halfway cases rounded away from zero (0.125 -> "0.13").
+std::string fixed(double value, int decimals);
+
+// Scientific text "d.ddddE+xx" / "d.ddddE-xxx" of a finite value with the given
+// mantissa decimals, rounded as fixed() rounds.
+std::string scientific(double value, int decimals);
+
+// The value rounded to the given decimals, exactly as fixed() rounds it.
+double roundHalfAway(double value, int decimals);
+
+}  // namespace NumberText

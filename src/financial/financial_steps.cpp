@@ -1,0 +1,15 @@
+#include "engine/step_table.h"
+
+namespace Calculator {
+
+std::vector<StepRow> tvmStepRows()
+{
+    return {};
+}
+
+std::vector<StepRow> financialStepRows()
+{
+    return {};
+}
+
+}  // namespace Calculator

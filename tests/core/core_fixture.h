@@ -1,0 +1,153 @@
+// The fixture of every core test: a fresh calculator, default settings, no pending
+// report, and recording fakes in place of the GUI.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "engine/global_variables.h"
+#include "engine/gui_interfaces.h"
+#include "engine/settings_vars.h"
+
+struct TapeRow {
+    std::string keys;
+    std::string text;
+    bool operator==(const TapeRow&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TapeRow& row)
+{
+    return out << "{\"" << row.keys << "\", \"" << row.text << "\"}";
+}
+
+class RecordingFace : public ICalcFace {
+public:
+    std::vector<std::string> drawn;  // every DspNumber text
+    int updates = 0;
+    bool runTimerOn = false;
+    int runTimerStarts = 0;
+    bool pauseTimerOn = false;
+    int pauseTimerStarts = 0;
+    bool displayVisible = true;
+    std::vector<std::pair<int, bool>> keys;  // drawKey calls
+    int keyboardRedraws = 0;
+
+    void DspNumber(const std::string& text) override { drawn.push_back(text); }
+    void UpdateDisplay() override { ++updates; }
+    void startRunTimer() override { runTimerOn = true; ++runTimerStarts; }
+    void stopRunTimer() override { runTimerOn = false; }
+    void startPauseTimer() override { pauseTimerOn = true; ++pauseTimerStarts; }
+    void stopPauseTimer() override { pauseTimerOn = false; }
+    void setDisplayVisible(bool visible) override { displayVisible = visible; }
+    bool isDisplayVisible() const override { return displayVisible; }
+    void drawKey(int keyIndex, bool pressed) override { keys.emplace_back(keyIndex, pressed); }
+    void redrawKeyboard() override { ++keyboardRedraws; }
+};
+
+class RecordingTape : public ITape {
+public:
+    std::vector<TapeRow> rows;
+    void PrintKey(const std::string& keys, const std::string& text) override { rows.push_back({keys, text}); }
+};
+
+class RecordingMemoryView : public IMemoryView {
+public:
+    int refreshes = 0;
+    void refresh() override { ++refreshes; }
+};
+
+class RecordingSound : public ISound {
+public:
+    std::vector<std::pair<int, int>> played;  // sound number, volume
+    void play(int soundNumber, int volume) override { played.emplace_back(soundNumber, volume); }
+};
+
+class RecordingSpeech : public ISpeech {
+public:
+    std::vector<std::string> spoken;
+    void speak(const std::string& text) override { spoken.push_back(text); }
+};
+
+class RecordingDialogs : public IDialogs {
+public:
+    std::vector<std::string> errors;
+    void showError(const std::string& message) override { errors.push_back(message); }
+};
+
+class RecordingApp : public IAppRequests {
+public:
+    std::vector<std::string> urls;
+    int quits = 0;
+    std::vector<bool> menuBar;
+    int settingsOpened = 0;
+    void openUrl(const std::string& url) override { urls.push_back(url); }
+    void quit() override { ++quits; }
+    void setMenuBarVisible(bool visible) override { menuBar.push_back(visible); }
+    void openSettings() override { ++settingsOpened; }
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    RecordingFace face;
+    RecordingTape tape;
+    RecordingMemoryView memoryView;
+    RecordingSound sound;
+    RecordingSpeech speech;
+    RecordingDialogs dialogs;
+    RecordingApp app;
+
+    void SetUp() override
+    {
+        Global_Variables::objCalc = &face;
+        Global_Variables::objTape = &tape;
+        Global_Variables::objMem = &memoryView;
+        Global_Variables::objSound = &sound;
+        Global_Variables::objSpeech = &speech;
+        Global_Variables::objDialogs = &dialogs;
+        Global_Variables::objApp = &app;
+
+        Global_Variables::bError = false;
+        Global_Variables::errTitle.clear();
+        Global_Variables::errMsg.clear();
+        Global_Variables::bPrint = false;
+        Global_Variables::bOFF = false;
+        Global_Variables::buUpEvent = false;
+        Global_Variables::maxIteration = 2000;
+
+        Settings_Vars::bTrace = false;
+        Settings_Vars::InitSettings();
+
+        Calculator::bPrgMode = false;
+        Calculator::bPrgRun = false;
+        Calculator::bPause = false;
+        Calculator::LastFn.clear();
+        Calculator::lblSeq.clear();
+        Calculator::Fin->Begin = false;
+        Calculator::Fin->Odd = false;
+        Calculator::InitMemory();
+    }
+
+    void TearDown() override { Global_Variables::installNullInterfaces(); }
+
+    // Tape printing on, as with the tape panel shown and trace on.
+    static void printing(bool on = true) { Global_Variables::bPrint = on; }
+
+    static double& X() { return Calculator::Stk[1]; }
+    static double& Y() { return Calculator::Stk[2]; }
+    static double& Z() { return Calculator::Stk[3]; }
+    static double& T() { return Calculator::Stk[4]; }
+    static double& LastX() { return Calculator::Stk[0]; }
+
+    // Sets X, Y, Z, T with entry ended, as after ENTERs.
+    static void stack(double x, double y = 0, double z = 0, double t = 0)
+    {
+        Calculator::Stk[1] = x;
+        Calculator::Stk[2] = y;
+        Calculator::Stk[3] = z;
+        Calculator::Stk[4] = t;
+    }
+};
