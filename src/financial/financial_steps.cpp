@@ -2,11 +2,6 @@
 
 namespace Calculator {
 
-std::vector<StepRow> tvmStepRows()
-{
-    return {};
-}
-
 std::vector<StepRow> financialStepRows()
 {
     return {};

@@ -7,9 +7,4 @@ std::vector<StepRow> arithmeticStepRows()
     return {};
 }
 
-std::vector<StepRow> registerStepRows()
-{
-    return {};
-}
-
 }  // namespace Calculator

@@ -1,0 +1,10 @@
+#include "engine/step_table.h"
+
+namespace Calculator {
+
+std::vector<StepRow> registerStepRows()
+{
+    return {};
+}
+
+}  // namespace Calculator
