@@ -22,6 +22,9 @@ public:
     virtual bool isDisplayVisible() const = 0;
     virtual void drawKey(int keyIndex, bool pressed) = 0;
     virtual void redrawKeyboard() = 0;
+    // Keeps the display colour (Global_Variables' GUI part) and repaints the
+    // display frame at once, while the brightness key is still down.
+    virtual void setDisplayColor(int red, int green, int blue) = 0;
 };
 
 // The paper tape: one row per call.
@@ -83,6 +86,7 @@ public:
     bool isDisplayVisible() const override { return visible_; }
     void drawKey(int, bool) override {}
     void redrawKeyboard() override {}
+    void setDisplayColor(int, int, int) override {}
 
 private:
     bool visible_ = true;

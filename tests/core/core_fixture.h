@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     bool displayVisible = true;
     std::vector<std::pair<int, bool>> keys;  // drawKey calls
     int keyboardRedraws = 0;
+    std::vector<std::tuple<int, int, int>> displayColors;  // setDisplayColor calls
 
     void DspNumber(const std::string& text) override { drawn.push_back(text); }
     void UpdateDisplay() override { ++updates; }
@@ -46,6 +48,7 @@ public:
     bool isDisplayVisible() const override { return displayVisible; }
     void drawKey(int keyIndex, bool pressed) override { keys.emplace_back(keyIndex, pressed); }
     void redrawKeyboard() override { ++keyboardRedraws; }
+    void setDisplayColor(int red, int green, int blue) override { displayColors.emplace_back(red, green, blue); }
 };
 
 class RecordingTape : public ITape {
