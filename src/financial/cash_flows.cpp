@@ -1,0 +1,199 @@
+#include "financial/cash_flows.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "engine/calculator.h"
+#include "engine/global_variables.h"
+#include "operations/guarded_math.h"
+
+namespace Global_Methods {
+
+namespace {
+
+const char* const kNpvTitle = "ERROR: 'NPV' calculation";
+const char* const kIllegalN = "Illegal 'n'. Must be an integer in range 1...99";
+const char* const kRateTooLow = "Interest rate ≤ -100%";
+const char* const kBadRepeat = "Cash flow repeat count out of range (0...99)";
+const char* const kDiscontinuity = "Can't Calculate the IRR%.\nThe solution is a discontinuity.";
+const char* const kBestEstimate = "The best estimate is shown.\nPlease review the Cash Flow Data.";
+
+constexpr int kDecimals = 10;
+
+void raise(const char* message)
+{
+    Global_Variables::bError = true;
+    Global_Variables::errMsg = message;
+}
+
+bool validIndex(double n)
+{
+    return n >= 1 && n <= 99 && n == std::floor(n);
+}
+
+// Counts above 99 or below 0 only arrive from files; looping over them is refused.
+bool validRepeatCounts(int last)
+{
+    for (int j = 0; j <= last; ++j)
+        if (Calculator::Nj[j] < 0 || Calculator::Nj[j] > 99)
+            return false;
+    return true;
+}
+
+// The index and repeat-count tests shared by both routines; false after a report.
+bool validFlows()
+{
+    const double n = Calculator::Fin->N;
+    if (!validIndex(n)) {
+        raise(kIllegalN);
+        return false;
+    }
+    if (!validRepeatCounts(static_cast<int>(n))) {
+        raise(kBadRepeat);
+        return false;
+    }
+    return true;
+}
+
+// Rounds to the search's 10 decimals; false when the value is not finite before or after.
+bool rounded(double value, double& out)
+{
+    if (!std::isfinite(value))
+        return false;
+    out = roundTo(value, kDecimals);
+    return std::isfinite(out);
+}
+
+struct Search {
+    double target;
+    double x0 = 0, x1 = 0, f0 = 0, f1 = 0, x = 0, fx = 0;
+    std::int64_t k = 0;
+
+    double residual(double rate) const { return target - cfloNPV(rate); }
+
+    // The next trial rate: bisection across a sign change, else a bounded secant.
+    double trial() const
+    {
+        const double width = 100 * std::fabs(x1 - x0);
+        if (f0 * f1 < 0)
+            return (x0 + x1) / 2;
+        if (f0 != f1) {
+            double s = f0 * (x1 - x0) / (f1 - f0);
+            if (std::fabs(s) > width)
+                s = std::copysign(width, s);
+            return x0 - s;
+        }
+        return x0 + width;
+    }
+
+    // Replaces an end with the trial point; false when the trial meets an end.
+    bool replaceEnd()
+    {
+        const double a = std::fabs(f0), b = std::fabs(f1), c = std::fabs(fx);
+        if ((c < a && a < b) || (a < c && c < b)) {
+            x1 = x;
+            f1 = fx;
+        } else if ((c < b && b < a) || (b < c && c < a)) {
+            x0 = x;
+            f0 = fx;
+        } else {
+            if (x == x0 || x == x1)
+                return false;
+            x0 = x;
+            f0 = fx;
+        }
+        if (x0 > x1) {
+            // The working pair ends up holding the new upper end.
+            x = x0;
+            x0 = x1;
+            x1 = x;
+            fx = f0;
+            f0 = f1;
+            f1 = fx;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+double cfloNPV(double rate)
+{
+    Global_Variables::errTitle = kNpvTitle;
+    if (!validFlows())
+        return 0;
+    const double h = rate / 100;
+    if (h <= -1) {
+        raise(kRateTooLow);
+        return 0;
+    }
+    const int last = static_cast<int>(Calculator::Fin->N);
+    double sum = 0;
+    double t = 0;
+    for (int j = 0; j <= last; ++j) {
+        const std::int64_t m = std::max<std::int64_t>(1, Calculator::Nj[j]);
+        for (std::int64_t r = 0; r < m; ++r) {
+            sum += Calculator::StoReg[j] / std::pow(1 + h, t);
+            t += 1;
+        }
+    }
+    return sum;
+}
+
+double cfloRateFor(double target, double guess, RateOutcome& outcome)
+{
+    outcome = RateOutcome::Failed;
+    if (!validFlows())
+        return 0;
+    if (guess / 100 <= -1) {
+        raise(kRateTooLow);
+        return 0;
+    }
+    if (Global_Variables::bError)
+        return guess;
+
+    Search s{target};
+    if (!rounded(guess, s.x0) || !rounded(guess + 1, s.x1) || !rounded(s.residual(guess), s.f0) ||
+        !rounded(s.residual(guess + 1), s.f1)) {
+        raise(kDiscontinuity);
+        return guess;
+    }
+
+    bool npvFailed = false;
+    while (s.k < Global_Variables::maxIteration) {
+        if (!rounded(s.trial(), s.x)) {
+            raise(kDiscontinuity);
+            return guess;
+        }
+        const double r = s.residual(s.x);
+        if (Global_Variables::bError) {
+            npvFailed = true;
+            break;
+        }
+        if (!rounded(r, s.fx)) {
+            raise(kDiscontinuity);
+            return guess;
+        }
+        if (s.x0 == s.x1) {
+            if (std::fabs(s.fx) > 1e-10) {
+                raise(kDiscontinuity);
+                return s.x;
+            }
+            break;
+        }
+        if (s.fx == 0 || !s.replaceEnd())
+            break;
+        ++s.k;
+    }
+
+    if ((s.k >= Global_Variables::maxIteration && std::fabs(s.fx) > 1e-6) || npvFailed) {
+        raise(kBestEstimate);
+        outcome = RateOutcome::BestEstimate;
+        return s.x;
+    }
+    outcome = RateOutcome::Solved;
+    return s.x;
+}
+
+}  // namespace Global_Methods
