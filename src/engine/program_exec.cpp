@@ -1,19 +1,168 @@
 #include "engine/program_exec.h"
 
+#include <climits>
+#include <cmath>
+
 #include "engine/calculator.h"
+#include "engine/global_methods.h"
+#include "engine/global_variables.h"
+#include "engine/number_text.h"
+#include "engine/program_memory.h"
+#include "engine/program_text.h"
 #include "engine/step_table.h"
 
 namespace Calculator {
 
-void ExecuteCommand() {}
-void Key31() {}
-void Key4331() {}
-void Key4334() {}
-void Key4335() {}
+namespace {
+
+using Global_Methods::printTape;
+
+// A field value that matches no row of the step table.
+constexpr int kNoRow = INT_MAX;
+
+int tableField(std::int64_t value)
+{
+    return value >= 0 && value < 0x7FFF ? static_cast<int>(value) : kNoRow;
+}
+
+int tableField(std::string_view text)
+{
+    return tableField(NumberText::parseInteger(text));
+}
+
+// The step on the current line names no operation that can run. Steps from a file
+// can hold anything, so the report names the step and its line.
+void invalidStep(const std::string& step, bool moveOn)
+{
+    Global_Methods::setError("ERROR: Program step",
+                             "Invalid step '" + step + "' on line " + ProgramStep::threeDigits(prgLine));
+    if (moveOn)
+        ++prgLine;
+}
+
+bool isPrefix(std::string_view field)
+{
+    return field == "42" || field == "43" || field == "44" || field == "45";
+}
+
+void executeOneField(const std::string& step)
+{
+    const KeyHandler handler = findStepHandler(tableField(step), kNoField, kNoField);
+    if (!handler)
+        return invalidStep(step, true);
+    handler();
+    ++prgLine;
+}
+
+void executeTwoFields(const std::string& step, const ProgramStep::Fields& f)
+{
+    parVal = f.field[1];
+    const int code = tableField(f.field[1]);
+    if (!isPrefix(f.field[0]))
+        return invalidStep(step, false);
+    const int prefix = tableField(f.field[0]);
+    const KeyHandler handler = findStepHandler(prefix, code, kNoField);
+    if (!handler)
+        return invalidStep(step, true);
+    handler();
+    const bool testStep = prefix == 43 && (code == 34 || code == 35);
+    if (!testStep)
+        ++prgLine;
+}
+
+void executeThreeFields(const std::string& step, const ProgramStep::Fields& f)
+{
+    parVal = f.field[2];
+    const std::int64_t third = NumberText::parseInteger(f.field[2]);
+    const std::int64_t k = ProgramStep::operationKey(f.field[0], f.field[1]);
+    const bool jump = k == 4333;
+    if (k == ProgramStep::kNoOperation || (jump && (third < 0 || third > Global_Variables::maxlistsize)))
+        return invalidStep(step, true);
+    // A third field below 0 fits only a row that takes any third field.
+    const int t = third < 0 ? kAnyField : tableField(third);
+    const KeyHandler handler = findStepHandler(tableField(k / 100), tableField(k % 100), t);
+    if (!handler)
+        return invalidStep(step, true);
+    handler();
+    if (!jump)
+        ++prgLine;
+}
+
+void printTest(const char* keys, bool passed)
+{
+    Global_Methods::printPendingEntry();
+    prgLine += passed ? 1 : 2;
+    printTape(keys, passed ? "YES" : "NO");
+    EndOfEditing();
+}
+
+}  // namespace
+
+void ExecuteCommand()
+{
+    if (prgLine < 0 || prgLine > Global_Variables::maxlistsize || PrgLst[static_cast<std::size_t>(prgLine)].empty()) {
+        bPrgRun = false;
+        prgLine = 0;
+        return;
+    }
+    // A copy: the step's text must outlive whatever its handler does to memory.
+    const std::string step = PrgLst[static_cast<std::size_t>(prgLine)];
+    const ProgramStep::Fields fields = ProgramStep::split(step);
+    switch (fields.count) {
+    case 1: return executeOneField(step);
+    case 2: return executeTwoFields(step, fields);
+    case 3: return executeThreeFields(step, fields);
+    default: return invalidStep(step, true);
+    }
+}
+
+void Key31()
+{
+    Global_Methods::printPendingEntry();
+    EndOfEditing();
+    if (bPrgRun) {
+        bPrgRun = false;
+        printTape("[ R/S ]->STOP", "");
+        return;
+    }
+    Global_Variables::objCalc->DspNumber("  RUNNIN9  ");
+    bPrgRun = true;
+    if (prgLine < 1)
+        prgLine = 1;
+    Global_Variables::objCalc->startRunTimer();
+    printTape("[ R/S ]->RUN", "");
+}
+
+void Key4331()
+{
+    if (!bPrgRun) {
+        EndOfEditing();
+        return;
+    }
+    bPause = true;
+    EndOfEditing();
+    printTape("[ PSE ] ", Global_Methods::displayOfX());
+}
+
+void Key4334()
+{
+    printTest("[ X ≤ Y? ] =", Stk[1] <= Stk[2]);
+}
+
+void Key4335()
+{
+    printTest("[ X = 0? ] =", Stk[1] == 0.0);
+}
 
 std::vector<StepRow> programStepRows()
 {
-    return {};
+    return {
+        {31, kNoField, kNoField, &Key31},
+        {43, 31, kNoField, &Key4331},
+        {43, 34, kNoField, &Key4334},
+        {43, 35, kNoField, &Key4335},
+        {43, 33, kAnyField, &Key4333},
+    };
 }
 
 }  // namespace Calculator

@@ -1,15 +1,119 @@
 #include "engine/program_memory.h"
 
 #include "engine/calculator.h"
+#include "engine/global_methods.h"
+#include "engine/global_variables.h"
+#include "engine/number_text.h"
+#include "engine/program_text.h"
 
 namespace Calculator {
 
-void PrgCodeEntry(const std::string&) {}
-void Key4231() {}
-void Key4233() {}
-void Key32() {}
-void Key4332() {}
-void Key4333() {}
-void Key433348() {}
+namespace {
+
+using Global_Methods::printTape;
+
+bool currentLineEmpty()
+{
+    return prgLine < 0 || prgLine > Global_Variables::maxlistsize ||
+           PrgLst[static_cast<std::size_t>(prgLine)].empty();
+}
+
+std::string gotoTapeText()
+{
+    return "[ GTO ] " + ProgramStep::threeDigits(prgLine);
+}
+
+}  // namespace
+
+void PrgCodeEntry(const std::string& step)
+{
+    if (prgLine < 1) {
+        PrgLst[0].clear();
+        prgLine = 0;
+    }
+    ++prgLine;
+    if (prgLine > Global_Variables::maxlistsize) {
+        prgLine = Global_Variables::maxlistsize;
+        Global_Methods::setError("ERROR: Program Memory Overflow", "Program Memory Full");
+    } else {
+        PrgLst[static_cast<std::size_t>(prgLine)] = step;
+    }
+    bEdit = false;
+    bUndo = false;
+    bLift = true;
+    parVal.clear();
+    LastFn.clear();
+    DisplayPrg();
+}
+
+void Key4231()
+{
+    if (bPrgMode) {
+        bPrgMode = false;
+        EndOfEditing();
+        prgLine = 0;
+        printTape("[ P/R ] -> PRGM OFF", Global_Methods::displayOfX());
+    } else {
+        bPrgMode = true;
+        printTape("[ P/R ] -> PRGM ON", "");
+        DisplayPrg();
+        LastFn.clear();
+    }
+}
+
+void Key4233()
+{
+    printTape("Clear [ PRGM ]", "");
+    if (bPrgMode)
+        for (auto& line : PrgLst)
+            line.clear();
+    prgLine = 0;
+    EndOfEditing();
+    LastFn.clear();
+}
+
+void Key32()
+{
+    Global_Methods::printPendingEntry();
+    DisplayPrg();
+    if (prgLine >= Global_Variables::maxlistsize || currentLineEmpty())
+        prgLine = 0;
+}
+
+void Key4332()
+{
+    Global_Methods::printPendingEntry();
+    --prgLine;
+    if (prgLine < 0) {
+        prgLine = 0;
+        for (std::int64_t line = Global_Variables::maxlistsize; line >= 0; --line)
+            if (!PrgLst[static_cast<std::size_t>(line)].empty()) {
+                prgLine = line;
+                break;
+            }
+    }
+    printTape("[ BST ] ", "");
+    EndOfEditing();
+    DisplayPrg();
+}
+
+void Key4333()
+{
+    Global_Methods::printPendingEntry();
+    const std::int64_t target = NumberText::parseInteger(parVal);
+    EndOfEditing();
+    if (target == 0)
+        bPrgRun = false;
+    if (target >= 0 && target <= Global_Variables::maxlistsize)
+        prgLine = target;
+    printTape(gotoTapeText(), "");
+}
+
+void Key433348()
+{
+    prgLine = NumberText::parseInteger(parVal);
+    EndOfEditing();
+    printTape(gotoTapeText(), Global_Methods::displayOfX());
+}
 
 }  // namespace Calculator
