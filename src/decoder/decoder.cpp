@@ -1,0 +1,184 @@
+#include "decoder/decoder.h"
+
+#include <string_view>
+
+#include "decoder/key_codes.h"
+#include "decoder/key_rows.h"
+#include "engine/calculator.h"
+#include "engine/display_line.h"
+#include "engine/global_methods.h"
+#include "engine/global_variables.h"
+#include "engine/number_text.h"
+#include "engine/program_exec.h"
+#include "engine/program_memory.h"
+#include "engine/program_text.h"
+#include "engine/settings_vars.h"
+#include "engine/step_table.h"
+
+namespace Decoder {
+
+namespace detail {
+
+void speak(const std::string& text)
+{
+    if (Settings_Vars::bSpeak && !text.empty())
+        Global_Variables::objSpeech->speak(text);
+}
+
+void runStep(const std::string& step)
+{
+    int fields[3] = {Calculator::kNoField, Calculator::kNoField, Calculator::kNoField};
+    std::string_view rest = step;
+    std::string_view last;
+    int count = 0;
+    while (count < 3) {
+        const auto bar = rest.find('|');
+        last = rest.substr(0, bar);
+        fields[count++] = static_cast<int>(NumberText::parseInteger(last));
+        if (bar == std::string_view::npos)
+            break;
+        rest.remove_prefix(bar + 1);
+    }
+    if (count >= 2)
+        Calculator::parVal = std::string(last);
+    if (auto handler = Calculator::findStepHandler(fields[0], fields[1], fields[2]))
+        handler();
+}
+
+}  // namespace detail
+
+namespace {
+
+using namespace detail;
+
+std::string codeText(int code)
+{
+    if (code < 10)
+        return std::string(1, static_cast<char>('0' + code));
+    return {static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10)};
+}
+
+void speakName(const Row& row, const Press& press)
+{
+    if (!Settings_Vars::bSpeak)
+        return;
+    std::string_view name = Calculator::bPrgMode && row.spokenInProgram ? row.spokenInProgram : row.spoken;
+    std::string text;
+    for (char c : name) {
+        if (c == '#')
+            text += press.codeText;
+        else
+            text += c;
+    }
+    speak(text);
+}
+
+std::string recordedStep(const Row& row, const Press& press)
+{
+    if (row.isLastRow())
+        return press.codeText;
+    std::string prefix = Calculator::LastFn;
+    // R.0 to R.9 are the only registers after the point: STO . n and RCL . n are
+    // recorded as the plain STO n and RCL n that run mode executes.
+    if (press.code >= 11 && press.code <= 15 && (prefix == "44|48" || prefix == "45|48"))
+        prefix.resize(2);
+    return prefix + "|" + press.codeText;
+}
+
+bool endsWithRepaint(const Row& row, int code)
+{
+    if (!row.isLastRow())
+        return false;
+    return !(Calculator::bPrgMode && (code <= 9 || code == 35));
+}
+
+void perform(const Row& row, const Press& press)
+{
+    switch (row.kind) {
+    case Kind::Record:
+        if (Calculator::bPrgMode)
+            Calculator::PrgCodeEntry(recordedStep(row, press));
+        else if (row.action)
+            row.action(press);
+        else
+            runStep(recordedStep(row, press));
+        break;
+    case Kind::Prefix:
+        Calculator::LastFn = row.prefix;
+        Calculator::lblSeq = row.annunciator;
+        break;
+    case Kind::Act:
+        row.action(press);
+        break;
+    }
+}
+
+void keyUpAction()
+{
+    Global_Methods::PlaySound(1);
+    Global_Variables::buUpEvent = false;
+    const bool stepping = Calculator::LastFn == "SST";
+    if (stepping)
+        Calculator::LastFn.clear();
+    if (Calculator::bPrgMode) {
+        if (stepping)
+            ++Calculator::prgLine;
+        Calculator::DisplayPrg();
+    } else {
+        if (stepping)
+            Calculator::ExecuteCommand();
+        Calculator::DisplayX();
+    }
+}
+
+}  // namespace
+
+void kbdDown(std::int64_t keyIndex)
+{
+    // Only a key table read from a settings file can name a key that does not exist.
+    const int code = keyCode(keyIndex);
+    if (code < 0)
+        return;
+    if (Calculator::bPrgRun) {
+        Calculator::bPrgRun = false;
+        return;
+    }
+    Global_Methods::PlaySound(0);
+    Calculator::lblSeq.clear();
+    if (Global_Variables::bOFF && code != 41)
+        return;
+    Global_Variables::objCalc->drawKey(static_cast<int>(keyIndex), true);
+
+    const Press press{keyIndex, code, codeText(code)};
+    const Row* row = findRow(code, Calculator::LastFn);
+    if (row == nullptr) {
+        Global_Variables::objCalc->redrawKeyboard();
+        return;
+    }
+    const bool repaint = endsWithRepaint(*row, code);
+    speakName(*row, press);
+    perform(*row, press);
+    if (repaint)
+        Global_Variables::objCalc->redrawKeyboard();
+}
+
+void kbdUp(std::int64_t keyIndex)
+{
+    if (keyCode(keyIndex) < 0)
+        return;
+    Global_Variables::objCalc->drawKey(static_cast<int>(keyIndex), false);
+    if (Global_Variables::buUpEvent)
+        keyUpAction();
+    Global_Variables::objCalc->UpdateDisplay();
+    Global_Variables::objCalc->redrawKeyboard();
+    if (Global_Variables::bError)
+        Global_Methods::ShowErrorMessage();
+}
+
+Rgb displayColor(std::int64_t brightness)
+{
+    const double k = static_cast<double>(brightness) * 0.5 / 9 + 0.5;
+    return {static_cast<int>(210 * k), static_cast<int>(230 * k), static_cast<int>(180 * k)};
+}
+
+}  // namespace Decoder
