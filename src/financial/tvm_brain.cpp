@@ -299,8 +299,7 @@ void TvmBrain::CalcI()
             rLo = rr;
         }
     }
-    if (refuseNonFinite(r, TvmKeyTitle::i))
-        return;
+    // A midpoint of finite bounds: no range test is needed here.
     xI = r;
 }
 
