@@ -1,27 +1,266 @@
+#include "engine/formatting.h"
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "engine/global_methods.h"
 #include "engine/number_text.h"
+#include "engine/settings_vars.h"
+
+namespace {
+
+constexpr int kMaxDecimals = 17;
+
+// Every power of five that a double holds exactly (5^22 < 2^53).
+constexpr std::array<double, 23> kPowersOfFive = [] {
+    std::array<double, 23> powers{};
+    double power = 1.0;
+    for (double& entry : powers) {
+        entry = power;
+        power *= 5.0;
+    }
+    return powers;
+}();
+
+// True when magnitude * 10^decimals lies exactly halfway between two integers.
+// decimals may be negative, for rounding to tens, hundreds and so on.
+bool isExactTie(double magnitude, int decimals)
+{
+    if (decimals >= 0) {
+        // m * 10^d = k + 1/2  <=>  m * 2^(d+1) is an odd integer
+        return std::fmod(std::ldexp(magnitude, decimals + 1), 2.0) == 1.0;
+    }
+    // m / 10^j = k + 1/2  <=>  m / 2^(j-1) is an odd integer divisible by 5^j
+    const int j = -decimals;
+    if (j >= static_cast<int>(kPowersOfFive.size()))
+        return false;  // odd doubles stay below 2^53 < 5^23
+    const double q = std::ldexp(magnitude, -(j - 1));
+    return std::fmod(q, 2.0) == 1.0 && std::fmod(q, kPowersOfFive[j]) == 0.0;
+}
+
+// Cuts a digit text ("-", digits, at most one ".") to its first `length` characters,
+// rounding half away from zero: the cut-off part counts as half or more when its
+// first digit is 5 or more. A point left at the end goes too. Returns true when a
+// carry put a new digit in front (9.99 -> 10.0).
+bool roundDigitsAt(std::string& text, std::size_t length)
+{
+    const bool up = length < text.size() && text[length] >= '5' && text[length] <= '9';
+    text.resize(std::min(length, text.size()));
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    if (!up)
+        return false;
+    for (std::size_t i = text.size(); i-- > 0;) {
+        char& c = text[i];
+        if (c == '.')
+            continue;
+        if (c < '0' || c > '9') {
+            text.insert(i + 1, 1, '1');
+            return true;
+        }
+        if (c != '9') {
+            ++c;
+            return false;
+        }
+        c = '0';
+    }
+    text.insert(0, 1, '1');
+    return true;
+}
+
+std::string_view toChars(char* first, char* last, double value, std::chars_format format, int precision)
+{
+    const auto [ptr, ec] = std::to_chars(first, last, value, format, precision);
+    return ec == std::errc() ? std::string_view(first, static_cast<std::size_t>(ptr - first)) : std::string_view("0");
+}
+
+struct Scientific {
+    std::string mantissa;  // "d.ddd", "-" first for negatives, "." point
+    int exponent = 0;
+};
+
+Scientific splitScientific(std::string_view text)
+{
+    const auto e = text.find('e');
+    if (e == std::string_view::npos)
+        return {std::string(text), 0};
+    std::string_view exponent = text.substr(e + 1);
+    if (!exponent.empty() && exponent.front() == '+')
+        exponent.remove_prefix(1);
+    Scientific parts{std::string(text.substr(0, e)), 0};
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), parts.exponent);
+    return parts;
+}
+
+// to_chars rounds correctly but breaks ties to even; an exact tie is written with one
+// digit more, where it is exact, and rounded away from zero from there.
+Scientific scientificParts(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    char buffer[64];
+    Scientific parts = splitScientific(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals));
+    // A carry to the next power of ten already rounded away from zero.
+    if (!std::isfinite(value) || !isExactTie(std::fabs(value), decimals - parts.exponent))
+        return parts;
+    parts = splitScientific(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals + 1));
+    if (roundDigitsAt(parts.mantissa, parts.mantissa.size() - 1)) {
+        parts.mantissa.erase(parts.mantissa.find('1') + 1, 1);  // 10.00 -> 1.00
+        ++parts.exponent;
+    }
+    return parts;
+}
+
+// The exponent's sign, "+" also for zero, and at least two digits.
+void appendExponent(std::string& out, int exponent)
+{
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10)
+        out += '0';
+    char buffer[16];
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    out.append(buffer, ec == std::errc() ? ptr : buffer);
+}
+
+// Writes a "." text with the decimal separator of the settings.
+void appendWithDecSep(std::string& out, std::string_view text)
+{
+    const auto point = text.find('.');
+    if (point == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += text.substr(0, point);
+    out += Settings_Vars::decSep;
+    out += text.substr(point + 1);
+}
+
+enum class NumberFormat { Fix, Sci, Eng, All, FixUnguarded };
+
+NumberFormat numberFormatOf(const std::string& mode)
+{
+    if (mode == "FIX")
+        return NumberFormat::Fix;
+    if (mode == "SCI")
+        return NumberFormat::Sci;
+    if (mode == "ENG")
+        return NumberFormat::Eng;
+    if (mode == "ALL")
+        return NumberFormat::All;
+    return NumberFormat::FixUnguarded;
+}
+
+// The largest value of digits - 3 significant digits below 10^100: 9.999999E+99 with 10 digits.
+double overflowValue(int digits)
+{
+    return NumberText::parseNumber("9." + std::string(static_cast<std::size_t>(digits - 4), '9') + "E+99");
+}
+
+// Infinities take the overflow value, so every format writes them as the largest number.
+double finiteOrOverflow(double x)
+{
+    return std::isinf(x) ? std::copysign(overflowValue(Settings_Vars::digits()), x) : x;
+}
+
+// FIX text, or ALL text when dropTrailingZeros is set.
+std::string fixedDisplay(double x, bool dropTrailingZeros)
+{
+    if (std::isnan(x))
+        return "Error";
+    x = finiteOrOverflow(x);
+    // Nudges a decimal half that the double stores a little below it (1.005) upward.
+    const double n = std::fabs(x) + 1E-10;
+    const std::string nine = NumberText::fixed(n, 9);
+    const int integerDigits = nine.starts_with("0.") ? 0 : static_cast<int>(nine.find('.'));
+    const int digits = Settings_Vars::digits();
+    int decimals = Settings_Vars::decimals();
+    if (integerDigits + decimals > digits)
+        decimals = std::max(0, digits - integerDigits);
+
+    const std::string text = NumberText::fixed(n, decimals);
+    const auto point = std::min(text.find('.'), text.size());
+    std::string_view fraction = std::string_view(text).substr(std::min(point + 1, text.size()));
+    if (dropTrailingZeros)
+        fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+
+    std::string out = x < 0 ? "-" : "";
+    out += Global_Methods::groupDigits(std::string_view(text).substr(0, point));
+    out += Settings_Vars::decSep;
+    out += fraction;
+    return out;
+}
+
+std::string displayIn(double x, NumberFormat format)
+{
+    if (std::isnan(x))
+        return " Error";
+    const int digits = Settings_Vars::digits();
+    // Exponent of |x| rounded to the display's digits: decides fixed or scientific text.
+    const int exponent = std::isinf(x) ? std::numeric_limits<int>::max()
+                                       : scientificParts(std::fabs(x), digits - 1).exponent;
+    const bool fixedText = format == NumberFormat::Fix || format == NumberFormat::All;
+    double v = std::fabs(x);
+    if (exponent < -99) {
+        v = 0.0;
+        if (fixedText)
+            format = NumberFormat::Sci;
+    } else if (exponent > 99) {
+        v = overflowValue(digits);
+        if (fixedText)
+            format = NumberFormat::Sci;
+    } else if (fixedText && x != 0 && (exponent < -Settings_Vars::decimals() || exponent > digits)) {
+        format = NumberFormat::Sci;
+    }
+    if (x < 0)
+        v = -v;
+
+    std::string text;
+    switch (format) {
+    case NumberFormat::Sci: text = Global_Methods::FormatSCI(v); break;
+    case NumberFormat::Eng: text = Global_Methods::FormatENG(v); break;
+    case NumberFormat::All: text = Global_Methods::FormatALL(v); break;
+    case NumberFormat::Fix:
+    case NumberFormat::FixUnguarded: text = Global_Methods::FormatFIX(v); break;
+    }
+    if (text.empty() || text.front() != '-')
+        text.insert(0, 1, ' ');
+    return text;
+}
+
+}  // namespace
 
 namespace NumberText {
 
 std::string fixed(double value, int decimals)
 {
-    char buffer[400];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    char buffer[400];  // 309 integer digits, sign, point and the decimals
+    if (!std::isfinite(value) || !isExactTie(std::fabs(value), decimals))
+        return std::string(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals));
+    // A tie has exactly decimals + 1 decimals, so this text is exact.
+    std::string text(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals + 1));
+    roundDigitsAt(text, text.size() - 1);
+    return text;
 }
 
 std::string scientific(double value, int decimals)
 {
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
+    Scientific parts = scientificParts(value, decimals);
+    if (!std::isfinite(value))
+        return parts.mantissa;
+    parts.mantissa += 'E';
+    appendExponent(parts.mantissa, parts.exponent);
+    return parts.mantissa;
 }
 
 double roundHalfAway(double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return value;
     return parseNumber(fixed(value, decimals));
 }
 
@@ -29,10 +268,77 @@ double roundHalfAway(double value, int decimals)
 
 namespace Global_Methods {
 
-std::string Display(double value) { return FormatFIX(value); }
-std::string FormatFIX(double value) { return NumberText::fixed(value, 2); }
-std::string FormatSCI(double value) { return NumberText::scientific(value, 6); }
-std::string FormatENG(double value) { return NumberText::scientific(value, 6); }
-std::string FormatALL(double value) { return NumberText::fixed(value, 2); }
+std::string Display(double value)
+{
+    const NumberFormat format = numberFormatOf(Settings_Vars::fixMode);
+    if (format == NumberFormat::FixUnguarded)
+        Settings_Vars::fixMode = "FIX";  // repaired for good
+    return displayIn(value, format);
+}
+
+std::string displaySci(double value)
+{
+    return displayIn(value, NumberFormat::Sci);
+}
+
+std::string groupDigits(std::string_view digits)
+{
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 * Settings_Vars::thSep.size());
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += Settings_Vars::thSep;
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string FormatFIX(double value)
+{
+    return fixedDisplay(value, false);
+}
+
+std::string FormatALL(double value)
+{
+    return fixedDisplay(value, true);
+}
+
+std::string FormatSCI(double value)
+{
+    if (std::isnan(value))
+        return "Error";
+    value = finiteOrOverflow(value);
+    const Scientific parts = scientificParts(std::fabs(value), Settings_Vars::digits() - 4);
+    std::string out = value < 0 ? "-" : "";
+    appendWithDecSep(out, parts.mantissa);
+    out += 'E';
+    appendExponent(out, parts.exponent);
+    return out;
+}
+
+std::string FormatENG(double value)
+{
+    if (std::isnan(value))
+        return "Error";
+    value = finiteOrOverflow(value);
+    const int digits = Settings_Vars::digits();
+    const Scientific parts = scientificParts(std::fabs(value), digits - 4);
+    const int remainder = parts.exponent % 3;
+    const int shift = (remainder == 2 || remainder == -1) ? 2 : (remainder == 1 || remainder == -2) ? 1 : 0;
+
+    // The point moves within the mantissa text, so the second rounding works on the
+    // decimal digits shown in SCI and not on a product that binary cannot hold.
+    std::string mantissa = parts.mantissa;
+    mantissa.erase(1, 1);
+    mantissa.insert(static_cast<std::size_t>(1 + shift), 1, '.');
+    const int decimals = std::min(digits - 5 - shift, 10);
+    roundDigitsAt(mantissa, static_cast<std::size_t>(2 + shift + decimals));
+
+    std::string out = value < 0 ? "-" : "";
+    appendWithDecSep(out, mantissa);
+    out += 'E';
+    appendExponent(out, parts.exponent - shift);
+    return out;
+}
 
 }  // namespace Global_Methods

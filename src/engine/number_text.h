@@ -18,16 +18,19 @@ std::int64_t parseInteger(std::string_view text);
 // Shortest text that reads back to the same double ("." point, no grouping).
 std::string shortest(double value);
 
-// Fixed text of a finite value with the given decimals (0 to 17), "." point, no
-// grouping, leading "-" for negatives: correctly rounded from the exact binary
-// value, with exact halfway cases rounded away from zero (0.125 -> "0.13").
+// Fixed text with the given decimals (clamped to 0..17), "." point, no grouping,
+// leading "-" for negatives: correctly rounded from the exact binary value, with
+// exact halfway cases rounded away from zero (0.125 -> "0.13"). Infinities and NaN
+// give "inf", "-inf" and "nan".
 std::string fixed(double value, int decimals);
 
-// Scientific text "d.ddddE+xx" / "d.ddddE-xxx" of a finite value with the given
-// mantissa decimals, rounded as fixed() rounds.
+// Scientific text "d.ddddE+xx" / "d.ddddE-xxx" (exponent of at least two digits)
+// with the given mantissa decimals (clamped to 0..17), rounded as fixed() rounds;
+// infinities and NaN as in fixed().
 std::string scientific(double value, int decimals);
 
-// The value rounded to the given decimals, exactly as fixed() rounds it.
+// The value rounded to the given decimals, exactly as fixed() rounds it; infinities
+// and NaN come back unchanged.
 double roundHalfAway(double value, int decimals);
 
 }  // namespace NumberText
