@@ -1,0 +1,193 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core_fixture.h"
+#include "engine/global_methods.h"
+#include "engine/program_exec.h"
+#include "program_helpers.h"
+
+namespace {
+
+using namespace Calculator;
+
+class ProgramExecTest : public CoreTest {
+protected:
+    // Executes the step as if it stood on the given line.
+    static void executeOn(std::int64_t line, const char* step)
+    {
+        PrgLst[static_cast<std::size_t>(line)] = step;
+        prgLine = line;
+        ExecuteCommand();
+    }
+};
+
+TEST_F(ProgramExecTest, EmptyOrMissingLineEndsTheRun)
+{
+    for (std::int64_t line : {std::int64_t{5}, std::int64_t{0}, std::int64_t{1000}, std::int64_t{-3}}) {
+        bPrgRun = true;
+        prgLine = line;
+        ExecuteCommand();
+        EXPECT_FALSE(bPrgRun) << "line " << line;
+        EXPECT_EQ(prgLine, 0) << "line " << line;
+        EXPECT_FALSE(Global_Variables::bError);
+    }
+}
+
+TEST_F(ProgramExecTest, StepsThatCannotRunReportAndMoveOn)
+{
+    struct Case {
+        const char* step;
+        std::int64_t lineAfter;  // from line 7
+    };
+    const std::vector<Case> cases = {
+        {"17", 8},          {"32", 8},          {"-1", 8},       {"42|99", 8},     {"43|9", 8},
+        {"43|33|1500", 8},  {"43|33|-1", 8},    {"43|34|5", 8},  {"46|5|5", 8},    {"1|2|3|4", 8},
+        {"1|2", 7},         {"042|13", 7},
+    };
+    for (const Case& c : cases) {
+        Global_Variables::bError = false;
+        Global_Variables::errTitle.clear();
+        Global_Variables::errMsg.clear();
+        bPrgRun = true;
+        executeOn(7, c.step);
+        EXPECT_TRUE(Global_Variables::bError) << c.step;
+        EXPECT_EQ(Global_Variables::errTitle, "ERROR: Program step") << c.step;
+        EXPECT_EQ(Global_Variables::errMsg, std::string("Invalid step '") + c.step + "' on line 007");
+        EXPECT_EQ(prgLine, c.lineAfter) << c.step;
+        EXPECT_TRUE(bPrgRun) << c.step;  // the run timer ends the run, not the step
+    }
+}
+
+TEST_F(ProgramExecTest, GotoStepJumpsWithoutAdvancing)
+{
+    bPrgRun = true;
+    executeOn(9, "43|33|005");
+    EXPECT_EQ(prgLine, 5);
+    EXPECT_TRUE(bPrgRun);
+
+    executeOn(9, "43|33|000");
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_FALSE(bPrgRun);
+    EXPECT_FALSE(Global_Variables::bError);
+}
+
+TEST_F(ProgramExecTest, TestsSkipTheNextLineWhenFalse)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* step;
+        double x, y;
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {"43|34", 2, 3, true}, {"43|34", 3, 3, true}, {"43|34", 4, 3, false},  {"43|34", nan, 3, false},
+        {"43|35", 0, 9, true}, {"43|35", -0.0, 9, true}, {"43|35", 1e-300, 9, false}, {"43|35", nan, 9, false},
+    };
+    printing();
+    for (const Case& c : cases) {
+        tape.rows.clear();
+        stack(c.x, c.y);
+        executeOn(10, c.step);
+        EXPECT_EQ(prgLine, c.passes ? 11 : 12) << c.step << " x=" << c.x;
+        const char* keys = std::string(c.step) == "43|34" ? "[ X ≤ Y? ] =" : "[ X = 0? ] =";
+        ASSERT_EQ(tape.rows.size(), 1u);
+        EXPECT_EQ(tape.rows[0], (TapeRow{keys, c.passes ? "YES" : "NO"}));
+        EXPECT_EQ(Y(), c.y);  // the stack is not touched
+    }
+}
+
+TEST_F(ProgramExecTest, RunStopStartsAndStops)
+{
+    printing();
+    struct Case {
+        std::int64_t from, to;
+    };
+    for (const Case& c : {Case{0, 1}, Case{7, 7}}) {
+        face.drawn.clear();
+        tape.rows.clear();
+        bPrgRun = false;
+        prgLine = c.from;
+        Key31();
+        EXPECT_TRUE(bPrgRun);
+        EXPECT_EQ(prgLine, c.to);
+        EXPECT_TRUE(face.runTimerOn);
+        EXPECT_EQ(face.drawn, std::vector<std::string>{"  RUNNIN9  "});
+        EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"[ R/S ]->RUN", ""}}));
+    }
+
+    bEdit = true;
+    tape.rows.clear();
+    Key31();
+    EXPECT_FALSE(bPrgRun);
+    EXPECT_FALSE(bEdit);
+    EXPECT_EQ(prgLine, 7);
+    EXPECT_TRUE(face.runTimerOn);  // the run timer itself carries out the stop
+    EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"", Global_Methods::displayOfX()}, {"[ R/S ]->STOP", ""}}));
+}
+
+TEST_F(ProgramExecTest, RunStopStepStopsARunOrStartsOneFromSingleStep)
+{
+    bPrgRun = true;
+    executeOn(3, "31");
+    EXPECT_FALSE(bPrgRun);
+    EXPECT_EQ(prgLine, 4);
+
+    executeOn(3, "31");  // by SST: nothing runs yet
+    EXPECT_TRUE(bPrgRun);
+    EXPECT_EQ(prgLine, 4);
+    EXPECT_EQ(face.runTimerStarts, 1);
+}
+
+TEST_F(ProgramExecTest, PauseOnlyDuringARun)
+{
+    printing();
+    executeOn(2, "43|31");
+    EXPECT_FALSE(bPause);
+    EXPECT_TRUE(tape.rows.empty());
+    EXPECT_EQ(prgLine, 3);
+
+    bPrgRun = true;
+    bEdit = true;
+    executeOn(2, "43|31");
+    EXPECT_TRUE(bPause);
+    EXPECT_FALSE(bEdit);
+    EXPECT_EQ(prgLine, 3);
+    EXPECT_EQ(tape.rows.back(), (TapeRow{"[ PSE ] ", Global_Methods::displayOfX()}));
+}
+
+// These steps run the handlers of the entry and register keys.
+TEST_F(ProgramExecTest, StepsBuildNumbersAndComputeAsTheKeysDo)
+{
+    loadProgram({"1", "2", "36", "3", "20"});
+    prgLine = 1;
+    for (int step = 0; step < 3; ++step)
+        ExecuteCommand();
+    EXPECT_EQ(X(), 12.0);
+    EXPECT_EQ(Y(), 12.0);
+    EXPECT_FALSE(bLift);
+    ExecuteCommand();
+    ExecuteCommand();
+    EXPECT_EQ(X(), 36.0);
+    EXPECT_EQ(prgLine, 6);
+    EXPECT_FALSE(Global_Variables::bError);
+}
+
+TEST_F(ProgramExecTest, ArgumentOfTheStepReachesItsHandler)
+{
+    StoReg[3] = 42.0;
+    executeOn(1, "45|43|3");  // recorded RCL g 3 recalls R3
+    EXPECT_EQ(X(), 42.0);
+    EXPECT_EQ(prgLine, 2);
+
+    executeOn(1, "42|4");
+    EXPECT_EQ(Settings_Vars::nDecs, 4);
+
+    executeOn(1, "42|48");
+    EXPECT_EQ(Settings_Vars::fixMode, "SCI");
+    EXPECT_FALSE(Global_Variables::bError);
+    EXPECT_EQ(prgLine, 2);
+}
+
+}  // namespace
