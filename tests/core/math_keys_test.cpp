@@ -4,6 +4,7 @@
 
 #include "arithmetic_helpers.h"
 #include "engine/step_table.h"
+#include "operations/arithmetic_keys.h"
 #include "operations/math_keys.h"
 
 using namespace Calculator;
@@ -186,6 +187,9 @@ TEST_F(MathKeysTest, TapeLineComesBeforeOrAfterTheEndOfEditing)
         bool tapeFirst;
     };
     const Case cases[] = {
+        {Key40, "[ + ] =", true},    {Key30, "[ - ] =", true},    {Key20, "[ x ] =", true},
+        {Key10, "[ ÷ ] =", true},    {Key33, "[ R↓ ]", true},     {Key34, "[ X⇄Y ]", true},
+        {Key4336, "[ LSTX ] ", false},
         {Key21, "[ x^y ] =", true},  {Key22, "[ 1/X ]  =", true}, {Key23, "[ %T ]  =", true},
         {Key24, "[ ∆% ]  =", true},  {Key25, "[ % ]  =", true},   {Key4321, "[ √x ] =", false},
         {Key4322, "[ eˣ ] =", false}, {Key4323, "[ LN ] =", false}, {Key4324, "[ FRAC ] =", false},
