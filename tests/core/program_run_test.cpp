@@ -1,0 +1,271 @@
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core_fixture.h"
+#include "engine/global_methods.h"
+#include "engine/program_exec.h"
+#include "engine/program_run.h"
+#include "program_helpers.h"
+
+namespace {
+
+using namespace Calculator;
+using ProgramRun::PSETimer_Action;
+using ProgramRun::RSTimer_Action;
+
+class ProgramRunTest : public CoreTest {
+protected:
+    // Ticks the run timer until it is switched off; returns the number of ticks.
+    int tickUntilStopped(int limit = 100)
+    {
+        int ticks = 0;
+        while (face.runTimerOn && ticks < limit) {
+            RSTimer_Action();
+            ++ticks;
+            if (face.pauseTimerOn)
+                PSETimer_Action();
+        }
+        return ticks;
+    }
+    std::vector<TapeRow> runStopRows() const
+    {
+        std::vector<TapeRow> rows;
+        std::copy_if(tape.rows.begin(), tape.rows.end(), std::back_inserter(rows),
+                     [](const TapeRow& row) { return row.keys.rfind("[ R/S ]", 0) == 0; });
+        return rows;
+    }
+    void expectIdle()
+    {
+        EXPECT_FALSE(bPrgRun);
+        EXPECT_FALSE(face.runTimerOn);
+        EXPECT_TRUE(face.displayVisible);
+        ASSERT_FALSE(sound.played.empty());
+        EXPECT_EQ(sound.played.back().first, 2);
+    }
+};
+
+const TapeRow kRun{"[ R/S ]->RUN", ""};
+const TapeRow kStop{"[ R/S ]->STOP", ""};
+
+TEST_F(ProgramRunTest, NormalRunExecutesOneStepPerTickAndBlinks)
+{
+    printing();
+    loadProgram({"5", "36", "3", "20"});
+    Key31();
+    std::vector<bool> visible;
+    for (int tick = 0; tick < 5; ++tick) {
+        RSTimer_Action();
+        visible.push_back(face.displayVisible);
+    }
+    EXPECT_EQ(visible, (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_EQ(X(), 15.0);
+    EXPECT_FALSE(bPrgRun);  // the empty line 5 ended it
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_TRUE(face.runTimerOn);
+
+    const int updates = face.updates;
+    RSTimer_Action();
+    expectIdle();
+    EXPECT_EQ(face.updates, updates + 1);
+    EXPECT_EQ(runStopRows(), (std::vector<TapeRow>{kRun, kStop}));
+
+    Key31();  // starts again at line 1
+    EXPECT_EQ(prgLine, 1);
+}
+
+TEST_F(ProgramRunTest, RunStopStepEndsTheRunPastItself)
+{
+    printing();
+    loadProgram({"1", "2", "31", "4"});
+    Key31();
+    EXPECT_EQ(tickUntilStopped(), 4);
+    expectIdle();
+    EXPECT_EQ(prgLine, 4);
+    EXPECT_EQ(X(), 12.0);
+    EXPECT_EQ(runStopRows(), (std::vector<TapeRow>{kRun, kStop, kStop}));
+}
+
+TEST_F(ProgramRunTest, PauseShowsXThenResumes)
+{
+    loadProgram({"1", "43|31", "2"});
+    Key31();
+    RSTimer_Action();
+    RSTimer_Action();  // PSE
+    EXPECT_TRUE(bPause);
+    EXPECT_TRUE(face.pauseTimerOn);
+    EXPECT_EQ(face.pauseTimerStarts, 1);
+    EXPECT_TRUE(face.displayVisible);
+    EXPECT_EQ(face.drawn.back(), dspLine);
+    EXPECT_EQ(sound.played.back().first, 2);
+
+    for (int tick = 0; tick < 20; ++tick)  // 2 s of ticks
+        RSTimer_Action();
+    EXPECT_EQ(prgLine, 3);
+    EXPECT_TRUE(face.displayVisible);
+    EXPECT_EQ(face.pauseTimerStarts, 1);
+
+    PSETimer_Action();
+    EXPECT_FALSE(bPause);
+    EXPECT_FALSE(face.pauseTimerOn);
+    EXPECT_EQ(face.drawn.back(), "  RUNNIN9  ");
+    RSTimer_Action();
+    EXPECT_EQ(X(), 2.0);
+    EXPECT_EQ(Y(), 1.0);
+}
+
+TEST_F(ProgramRunTest, KeyPressedDuringAPauseStopsAfterIt)
+{
+    loadProgram({"43|31", "1"});
+    Key31();
+    RSTimer_Action();
+    bPrgRun = false;  // what any key-down does during a run
+    RSTimer_Action();
+    EXPECT_TRUE(face.runTimerOn);
+    PSETimer_Action();
+    RSTimer_Action();
+    expectIdle();
+    EXPECT_EQ(prgLine, 2);
+}
+
+TEST_F(ProgramRunTest, FailedStepStopsAtTheNextTickAndStaysReported)
+{
+    loadProgram({"17", "1"});
+    Key31();
+    RSTimer_Action();
+    EXPECT_TRUE(Global_Variables::bError);
+    EXPECT_EQ(prgLine, 2);
+    RSTimer_Action();
+    expectIdle();
+    EXPECT_EQ(prgLine, 2);
+    EXPECT_EQ(X(), 0.0);
+    EXPECT_TRUE(Global_Variables::bError);  // shown at the next key release, not here
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(ProgramRunTest, RunningPastTheLastLineStopsThere)
+{
+    PrgLst[999] = "36";
+    prgLine = 999;
+    Key31();
+    EXPECT_EQ(tickUntilStopped(), 2);
+    expectIdle();
+    EXPECT_EQ(prgLine, 1000);
+
+    Key31();
+    EXPECT_EQ(tickUntilStopped(), 1);
+    EXPECT_EQ(prgLine, 1000);
+
+    bPrgRun = true;
+    face.runTimerOn = true;
+    prgLine = -5;
+    RSTimer_Action();
+    expectIdle();
+    EXPECT_EQ(prgLine, 0);
+}
+
+TEST_F(ProgramRunTest, FastRunFinishesWithinOneTick)
+{
+    Settings_Vars::bFast = true;
+    loadProgram({"5", "36", "3", "20"});
+    Key31();
+    RSTimer_Action();
+    EXPECT_EQ(X(), 15.0);
+    EXPECT_FALSE(bPrgRun);
+    RSTimer_Action();
+    expectIdle();
+}
+
+TEST_F(ProgramRunTest, FastRunStopsThroughRunStopOnErrorAndAtTheEnd)
+{
+    Settings_Vars::bFast = true;
+    printing();
+    struct Case {
+        std::int64_t line;
+        const char* step;
+    };
+    // A failed step or the end of memory makes the loop call R/S; an R/S step on the
+    // last line has stopped the run already and is not followed by another R/S.
+    for (const Case& c : {Case{1, "17"}, Case{999, "36"}, Case{999, "31"}}) {
+        tape.rows.clear();
+        Global_Variables::bError = false;
+        PrgLst[static_cast<std::size_t>(c.line)] = c.step;
+        prgLine = c.line;
+        Key31();
+        EXPECT_EQ(tickUntilStopped(), 2) << c.step;
+        expectIdle();
+        EXPECT_EQ(runStopRows(), (std::vector<TapeRow>{kRun, kStop, kStop})) << c.step;
+    }
+}
+
+TEST_F(ProgramRunTest, FastRunPausesInsideItsTick)
+{
+    Settings_Vars::bFast = true;
+    loadProgram({"1", "43|31", "2"});
+    Key31();
+    RSTimer_Action();
+    EXPECT_TRUE(bPause);
+    EXPECT_EQ(prgLine, 3);
+    EXPECT_EQ(face.pauseTimerStarts, 1);
+}
+
+TEST_F(ProgramRunTest, EndlessFastRunHandsBackTheThreadAndCanBeStopped)
+{
+    Settings_Vars::bFast = true;
+    loadProgram({"43|33|001"});
+    Key31();
+    const auto start = std::chrono::steady_clock::now();
+    RSTimer_Action();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(bPrgRun);
+    EXPECT_TRUE(face.runTimerOn);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(35));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
+
+    bPrgRun = false;  // a key press between ticks
+    RSTimer_Action();
+    expectIdle();
+    EXPECT_EQ(prgLine, 1);
+}
+
+// A face whose display calls fire the run timer again, as a toolkit pumping events would.
+class ReenteringFace : public RecordingFace {
+public:
+    int visibilityChanges = 0;
+    int depth = 0;
+    void setDisplayVisible(bool visible) override
+    {
+        RecordingFace::setDisplayVisible(visible);
+        ++visibilityChanges;
+        if (depth < 3) {
+            ++depth;
+            RSTimer_Action();
+            --depth;
+        }
+    }
+};
+
+TEST_F(ProgramRunTest, TickNeverReentersItself)
+{
+    ReenteringFace reentering;
+    Global_Variables::objCalc = &reentering;
+    for (bool fast : {false, true}) {
+        Settings_Vars::bFast = fast;
+        reentering.visibilityChanges = 0;
+        reentering.pauseTimerStarts = 0;
+        loadProgram({"43|31", "1"});
+        prgLine = 0;
+        Key31();
+        RSTimer_Action();
+        EXPECT_EQ(prgLine, 2) << "fast " << fast;
+        EXPECT_EQ(reentering.visibilityChanges, 2);  // the blink and the pause
+        EXPECT_EQ(reentering.pauseTimerStarts, 1);
+        PSETimer_Action();
+        bPrgRun = false;
+        RSTimer_Action();
+    }
+}
+
+}  // namespace
