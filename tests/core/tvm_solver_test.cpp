@@ -128,6 +128,8 @@ TEST_F(TvmSolverTest, RateSeedPicksTheRoot)
         {2, -100, 230, -362, 50, 10},
         {2, -100, 230, -362, 1000, 10},
         {2, -100, 230, -362, -150, 10},
+        // Roots of 10.2 % and 10.8 %: from a seed between them the 10.8 % one.
+        {2, -100, 221, -343.1016, 10.5, 10.8},
         // A root above 999 % is reached only from a seed beyond it.
         {1, -1, 0, 15, 1500, 1400},
     };
@@ -146,6 +148,12 @@ TEST_F(TvmSolverTest, RateWithoutRootInRangeFailsAndKeepsTheSeed)
     fin().CalcI();
     expectError("ERROR: 'I%YR' calculation", "No Solution in the range -99% to 999%. Review the values.");
     EXPECT_EQ(fin().xI, 0);
+
+    // Two roots within one step of the scan cancel out: the scan sees no sign change.
+    Global_Variables::bError = false;
+    registers(2, 0, -100, 221, -343.1016);
+    fin().CalcI();
+    expectError("ERROR: 'I%YR' calculation", "No Solution in the range -99% to 999%. Review the values.");
 
     // A seed of -100 % or less is replaced before the search, also when it fails.
     Global_Variables::bError = false;
