@@ -105,8 +105,8 @@ void ExecuteCommand()
         prgLine = 0;
         return;
     }
-    // A copy: the step's text must outlive whatever its handler does to memory.
-    const std::string step = PrgLst[static_cast<std::size_t>(prgLine)];
+    // Nothing reads the step's text once its handler has been called.
+    const std::string& step = PrgLst[static_cast<std::size_t>(prgLine)];
     const ProgramStep::Fields fields = ProgramStep::split(step);
     switch (fields.count) {
     case 1: return executeOneField(step);

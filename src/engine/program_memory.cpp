@@ -18,9 +18,11 @@ bool currentLineEmpty()
            PrgLst[static_cast<std::size_t>(prgLine)].empty();
 }
 
-std::string gotoTapeText()
+// GTO runs inside program loops, so its texts are built only while printing.
+void printGoto(bool withX)
 {
-    return "[ GTO ] " + ProgramStep::threeDigits(prgLine);
+    if (Global_Variables::bPrint)
+        printTape("[ GTO ] " + ProgramStep::threeDigits(prgLine), withX ? Global_Methods::displayOfX() : "");
 }
 
 }  // namespace
@@ -106,14 +108,14 @@ void Key4333()
         bPrgRun = false;
     if (target >= 0 && target <= Global_Variables::maxlistsize)
         prgLine = target;
-    printTape(gotoTapeText(), "");
+    printGoto(false);
 }
 
 void Key433348()
 {
     prgLine = NumberText::parseInteger(parVal);
     EndOfEditing();
-    printTape(gotoTapeText(), Global_Methods::displayOfX());
+    printGoto(true);
 }
 
 }  // namespace Calculator
