@@ -1,6 +1,7 @@
 // Helpers of the register, register-arithmetic and statistics tests.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -22,6 +23,41 @@ inline void typeNumber(const std::string& digits)
         else
             Calculator::Key0_9(c - '0');
     }
+}
+
+// X as it stands while its digits are being keyed in.
+inline void liveEntry(double x)
+{
+    Calculator::Stk[1] = x;
+    Calculator::editNum = "+1";
+    Calculator::bEdit = true;
+    Calculator::bLift = true;
+}
+
+// What a sequence of keys or program steps leaves in the stack and the registers.
+struct Memory {
+    std::array<double, Calculator::kStackSize> stack;
+    std::array<double, Calculator::kRegisterCount> registers;
+    std::array<double, 5> financial;  // n, i, PV, PMT, FV
+    bool operator==(const Memory&) const = default;
+};
+
+inline Memory memory()
+{
+    const TvmBrain& fin = *Calculator::Fin;
+    return {Calculator::Stk, Calculator::StoReg, {fin.N, fin.xI, fin.PV, fin.PMT, fin.FV}};
+}
+
+inline void load(const Memory& m)
+{
+    Calculator::Stk = m.stack;
+    Calculator::StoReg = m.registers;
+    TvmBrain& fin = *Calculator::Fin;
+    fin.N = m.financial[0];
+    fin.xI = m.financial[1];
+    fin.PV = m.financial[2];
+    fin.PMT = m.financial[3];
+    fin.FV = m.financial[4];
 }
 
 // A handler as the keystroke decoder calls it: the prefix code still in LastFn

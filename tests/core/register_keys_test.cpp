@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "register_helpers.h"
-#include "engine/global_methods.h"
+#include "operations/register_arithmetic.h"
 #include "operations/register_keys.h"
 
 using namespace Calculator;
@@ -234,4 +234,24 @@ TEST_F(RegisterKeysTest, TwoClearRegisterStepsInARowClearOnce)
     EXPECT_EQ(StoReg[3], 0);
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(UndoStack.size(), 110u);
+}
+
+TEST_F(RegisterKeysTest, StepRowsNameTheirHandlers)
+{
+    struct Case {
+        int first, second, third;
+        KeyHandler handler;  // null: the step names no operation
+    };
+    const Case cases[] = {
+        {44, 0, kNoField, Key44},     {44, 10, kNoField, Key44},    {45, 9, kNoField, Key45},
+        {45, 10, kNoField, nullptr},  {45, 43, 0, Key45},           {45, 43, 9, Key45},
+        {45, 43, 10, nullptr},        {44, 48, 0, Key4448},         {44, 48, 57, Key4448},
+        {45, 48, kAnyField, Key4548}, {42, 35, kNoField, Key4235},  {44, 30, 9, Key4430},
+        {44, 30, 10, nullptr},        {44, 30, 16, nullptr},        {45, 40, 15, Key454015},
+        {45, 21, 0, Key4521},         {44, 36, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "|" + std::to_string(c.second) + "|" + std::to_string(c.third));
+        EXPECT_EQ(findStepHandler(c.first, c.second, c.third), c.handler);
+    }
 }
