@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/calculator.h"
+#include "engine/global_variables.h"
+#include "engine/settings_vars.h"
+#include "financial/bond_brain.h"
+#include "financial/cash_flows.h"
+#include "financial/dprc_brain.h"
+
+// The longest timeline there is: CF0 and 99 flows of 100, each repeated 99 times.
+// CF0 -2500 solves in a few steps; CF0 -50000 runs all 2000 steps to a best estimate.
+static void BM_IrrOf99FlowsRepeated99Times(benchmark::State& state)
+{
+    Settings_Vars::InitSettings();
+    Calculator::InitMemory();
+    Calculator::StoReg[0] = -static_cast<double>(state.range(0));
+    for (int j = 1; j <= 99; ++j) {
+        Calculator::StoReg[j] = 100;
+        Calculator::Nj[j] = 99;
+    }
+    Calculator::Fin->N = 99;
+    for (auto _ : state) {
+        Global_Variables::bError = false;
+        Global_Methods::RateOutcome outcome;
+        benchmark::DoNotOptimize(Global_Methods::cfloRateFor(0, 0, outcome));
+        if (outcome == Global_Methods::RateOutcome::Failed)
+            state.SkipWithError("the rate search failed");
+    }
+}
+BENCHMARK(BM_IrrOf99FlowsRepeated99Times)->Arg(2500)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+static void BM_BondYield(benchmark::State& state)
+{
+    Settings_Vars::InitSettings();
+    Global_Variables::bError = false;
+    BondBrain priced(4.75, 0, 4.282004, 6.042018, 6.75, 100, true, false);
+    const double price = priced.Price(4.75);
+    for (auto _ : state) {
+        Global_Variables::bError = false;
+        BondBrain bond(0, price, 4.282004, 6.042018, 6.75, 100, true, false);
+        benchmark::DoNotOptimize(bond.Yield());
+    }
+}
+BENCHMARK(BM_BondYield)->Unit(benchmark::kMicrosecond);
+
+static void BM_DecliningBalanceScheduleOf999Years(benchmark::State& state)
+{
+    Settings_Vars::InitSettings();
+    DprcBrain brain;
+    brain.xBasis = 1e9;
+    brain.xSalv = 1000;
+    brain.iLife = 999;
+    brain.iYear = 1;
+    brain.xFact = 150;
+    for (auto _ : state) {
+        brain.List_DB();
+        benchmark::DoNotOptimize(brain.depList.data());
+    }
+}
+BENCHMARK(BM_DecliningBalanceScheduleOf999Years)->Unit(benchmark::kMicrosecond);
+
+static void BM_DecliningBalanceYear998(benchmark::State& state)
+{
+    Settings_Vars::InitSettings();
+    DprcBrain brain;
+    brain.xBasis = 1e9;
+    brain.xSalv = 1000;
+    brain.iLife = 999;
+    brain.iYear = 998;
+    brain.xFact = 150;
+    for (auto _ : state) {
+        brain.Cal_DB();
+        benchmark::DoNotOptimize(brain.dDEP);
+    }
+}
+BENCHMARK(BM_DecliningBalanceYear998)->Unit(benchmark::kMicrosecond);
