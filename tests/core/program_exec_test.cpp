@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core_fixture.h"
@@ -188,6 +189,52 @@ TEST_F(ProgramExecTest, ArgumentOfTheStepReachesItsHandler)
     EXPECT_EQ(Settings_Vars::fixMode, "SCI");
     EXPECT_FALSE(Global_Variables::bError);
     EXPECT_EQ(prgLine, 2);
+}
+
+std::vector<std::string> recordableSteps()
+{
+    auto range = [](int from, int to) {
+        std::vector<int> codes;
+        for (int c = from; c <= to; ++c)
+            codes.push_back(c);
+        return codes;
+    };
+    auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto digits = range(0, 9);
+    const auto financial = range(11, 15);
+    const std::vector<std::pair<std::string, std::vector<int>>> groups = {
+        {"", join(join(digits, {10, 16, 20, 30, 31, 33, 34, 35, 36, 40, 48, 49}), join(financial, range(21, 26)))},
+        {"42|", join(join(digits, financial), {21, 22, 23, 24, 25, 32, 34, 35, 48})},
+        {"43|", join(join(range(0, 8), range(11, 16)), {21, 22, 23, 24, 25, 26, 31, 34, 35, 48, 49})},
+        {"44|", join(join(digits, financial), {26})},
+        {"45|", join(join(digits, financial), {49})},
+        {"45|43|", join(join(digits, financial), {31})},
+    };
+    std::vector<std::string> steps = {"43|33|000", "43|33|005", "43|33|999"};
+    for (const auto& [prefix, codes] : groups)
+        for (int c : codes)
+            steps.push_back(prefix + std::to_string(c));
+    for (const char* prefix : {"44|", "45|"})
+        for (int op : {10, 20, 21, 30, 40, 48})
+            for (int c : join(digits, financial))
+                steps.push_back(prefix + std::to_string(op) + "|" + std::to_string(c));
+    return steps;
+}
+
+TEST_F(ProgramExecTest, EveryRecordableStepHasAnOperation)
+{
+    for (const std::string& step : recordableSteps()) {
+        Global_Variables::bError = false;
+        Global_Variables::errTitle.clear();
+        bPrgRun = true;
+        PrgLst[1] = step;
+        prgLine = 1;
+        ExecuteCommand();
+        EXPECT_NE(Global_Variables::errTitle, "ERROR: Program step") << step;
+    }
 }
 
 }  // namespace
