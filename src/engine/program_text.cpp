@@ -111,6 +111,17 @@ bool isFinancialKey(std::int64_t code)
     return code >= 11 && code <= 15;
 }
 
+// STO or RCL with a register number as typed, a financial key or its one other key.
+std::string registerKeyText(std::string_view label, std::string_view arg, std::int64_t c, std::int64_t lastRegister,
+                            std::int64_t otherKey)
+{
+    if (c >= 0 && c <= lastRegister)
+        return std::string(label) + std::string(arg);
+    if (isFinancialKey(c) || c == otherKey)
+        return std::string(label) + std::string(oneFieldText(c));
+    return {};
+}
+
 std::string twoFieldText(const Fields& f)
 {
     const std::string_view prefix = f.field[0];
@@ -123,20 +134,10 @@ std::string twoFieldText(const Fields& f)
     }
     if (prefix == "43")
         return c >= 0 && c <= 99 ? std::string(prefixedText(4300 + c)) : std::string();
-    if (prefix == "44") {
-        if (c >= 0 && c <= 10)
-            return "[ STO ] " + std::string(arg);
-        if (isFinancialKey(c) || c == 26)
-            return "[ STO ] " + std::string(oneFieldText(c));
-        return {};
-    }
-    if (prefix == "45") {
-        if (c >= 0 && c <= 9)
-            return "[ RCL ] " + std::string(arg);
-        if (isFinancialKey(c) || c == 49)
-            return "[ RCL ] " + std::string(oneFieldText(c));
-        return {};
-    }
+    if (prefix == "44")
+        return registerKeyText("[ STO ] ", arg, c, 10, 26);
+    if (prefix == "45")
+        return registerKeyText("[ RCL ] ", arg, c, 9, 49);
     return {};
 }
 
