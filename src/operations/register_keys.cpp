@@ -39,6 +39,18 @@ bool isDotIndex(std::int64_t index)
     return index >= kDotOffset && index <= kLastDotRegister;
 }
 
+// Ends the entry first, so a refused STO has ended it too.
+bool storeX(std::int64_t index, bool valid, const char* title)
+{
+    EndOfEditing();
+    if (!valid) {
+        Global_Methods::setError(title, invalidRegisterDetail(index));
+        return false;
+    }
+    StoReg[static_cast<std::size_t>(index)] = Stk[1];
+    return true;
+}
+
 void recallInto(std::int64_t index)
 {
     if (bLift)
@@ -81,13 +93,8 @@ void addStackUndoRecord(int index)
 void Key44()
 {
     const std::int64_t index = registerIndex();
-    EndOfEditing();
-    if (!isStorageIndex(index)) {
-        Global_Methods::setError("ERROR: 'STO' operation", invalidRegisterDetail(index));
-        return;
-    }
-    StoReg[static_cast<std::size_t>(index)] = Stk[1];
-    Global_Methods::printTape("[ STO ] " + wholeNumberText(index), Global_Methods::displayOfX());
+    if (storeX(index, isStorageIndex(index), "ERROR: 'STO' operation"))
+        Global_Methods::printTape("[ STO ] " + wholeNumberText(index), Global_Methods::displayOfX());
 }
 
 void Key45()
@@ -107,13 +114,8 @@ void Key4448()
 {
     Global_Methods::printPendingEntry();
     const std::int64_t index = dotRegisterIndex();
-    EndOfEditing();
-    if (!isDotIndex(index)) {
-        Global_Methods::setError("ERROR: 'STO.' operation", invalidRegisterDetail(index));
-        return;
-    }
-    StoReg[static_cast<std::size_t>(index)] = Stk[1];
-    Global_Methods::printTape("[ STO ] " + wholeNumberText(index, 2), "");
+    if (storeX(index, isDotIndex(index), "ERROR: 'STO.' operation"))
+        Global_Methods::printTape("[ STO ] " + wholeNumberText(index, 2), "");
 }
 
 void Key4548()

@@ -46,6 +46,14 @@ void liftForTwo()
     LiftStack();
 }
 
+// Σ+ and RCL Σ+: the next entry replaces X, and a Σ+ or Σ− after it spares the y-sums.
+void endWithSumMarker()
+{
+    EndOfEditing();
+    bLift = false;
+    LastFn = kSumMarker;
+}
+
 void printX(const char* keys) { Global_Methods::printTape(keys, Global_Methods::Display(Stk[1])); }
 void printY(const char* keys) { Global_Methods::printTape(keys, Global_Methods::Display(Stk[2])); }
 
@@ -88,9 +96,7 @@ void Key49()
     }
     Stk[0] = x;
     Stk[1] = n();
-    EndOfEditing();
-    bLift = false;
-    LastFn = kSumMarker;
+    endWithSumMarker();
     printX("[ ∑+ ]");
 }
 
@@ -186,9 +192,7 @@ void Key4549()
     liftForTwo();
     Stk[2] = sumY();
     Stk[1] = sumX();
-    EndOfEditing();
-    LastFn = kSumMarker;
-    bLift = false;
+    endWithSumMarker();
     printX("[ RCL ] [ ∑ ]");
 }
 
