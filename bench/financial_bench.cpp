@@ -43,15 +43,22 @@ static void BM_BondYield(benchmark::State& state)
 }
 BENCHMARK(BM_BondYield)->Unit(benchmark::kMicrosecond);
 
-static void BM_DecliningBalanceScheduleOf999Years(benchmark::State& state)
+// A declining balance over the longest life there is.
+static DprcBrain longLifeAsset(double year)
 {
     Settings_Vars::InitSettings();
     DprcBrain brain;
     brain.xBasis = 1e9;
     brain.xSalv = 1000;
     brain.iLife = 999;
-    brain.iYear = 1;
+    brain.iYear = year;
     brain.xFact = 150;
+    return brain;
+}
+
+static void BM_DecliningBalanceScheduleOf999Years(benchmark::State& state)
+{
+    DprcBrain brain = longLifeAsset(1);
     for (auto _ : state) {
         brain.List_DB();
         benchmark::DoNotOptimize(brain.depList.data());
@@ -61,13 +68,7 @@ BENCHMARK(BM_DecliningBalanceScheduleOf999Years)->Unit(benchmark::kMicrosecond);
 
 static void BM_DecliningBalanceYear998(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
-    DprcBrain brain;
-    brain.xBasis = 1e9;
-    brain.xSalv = 1000;
-    brain.iLife = 999;
-    brain.iYear = 998;
-    brain.xFact = 150;
+    DprcBrain brain = longLifeAsset(998);
     for (auto _ : state) {
         brain.Cal_DB();
         benchmark::DoNotOptimize(brain.dDEP);

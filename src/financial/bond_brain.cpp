@@ -6,41 +6,24 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/global_methods.h"
 #include "engine/global_variables.h"
-
-namespace {
-
-void raise(const char* title, const char* message)
-{
-    Global_Variables::bError = true;
-    Global_Variables::errTitle = title;
-    Global_Variables::errMsg = message;
-}
-
-void raise(const char* message)
-{
-    Global_Variables::bError = true;
-    Global_Variables::errMsg = message;
-}
-
-const char* const kInvalidDate = "Invalid date";
-
-}  // namespace
+#include "financial/report_detail.h"
 
 BondBrain::BondBrain(double yield, double price, double settlement, double maturity, double coupon,
                      double redemption, bool semi, bool basis360)
     : dSett(settlement), dMatu(maturity)
 {
     if (!dSett.HasDate()) {
-        raise("ERROR: Bond Settlement date", kInvalidDate);
+        Global_Methods::setError("ERROR: Bond Settlement date", kInvalidDate);
         return;
     }
     if (!dMatu.HasDate()) {
-        raise("ERROR: Bond Maturity date", kInvalidDate);
+        Global_Methods::setError("ERROR: Bond Maturity date", kInvalidDate);
         return;
     }
     if (dMatu.DaysTotal("ACT") <= dSett.DaysTotal("ACT")) {
-        raise("ERROR: Bond incompatible dates", "Maturity Date can't be before of Settlement Date");
+        Global_Methods::setError("ERROR: Bond incompatible dates", "Maturity Date can't be before of Settlement Date");
         return;
     }
     bSemi = semi;
@@ -75,7 +58,7 @@ double BondBrain::Price(double yield)
     const double c = couponsPerYear();
     const double x = yield / 100 / c;
     if (x <= -1)
-        raise("Yield can't be ≤ -100%");
+        Global_Methods::setDetail("Yield can't be ≤ -100%");
     const double e = xA + xDSC;
     const double accrued = xA * xCpn / e / c;
     if (xN <= 1)
@@ -155,7 +138,7 @@ double BondBrain::Yield()
     if (!evaluated)
         fy = Price(t) - xPrice;
     if (!std::isfinite(t) || Global_Variables::bError || !(std::fabs(fy) <= 1e-6)) {
-        raise("No Solution. Review the values.");
+        Global_Methods::setDetail("No Solution. Review the values.");
         return xYtm;
     }
     xYtm = t;

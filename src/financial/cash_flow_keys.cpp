@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "financial/cash_flows.h"
+#include "financial/report_detail.h"
 
 namespace Calculator {
 
@@ -16,53 +18,42 @@ namespace {
 const char* const kCfjTitle = "ERROR:'CFj' invalid argument";
 const char* const kNjTitle = "ERROR:'Nj' invalid argument";
 
-void raise(const std::string& message)
-{
-    Global_Variables::bError = true;
-    Global_Variables::errMsg = message;
-}
-
 void liftIfEnabled()
 {
     if (bLift)
         LiftStack();
 }
 
-// The three tests of the cash-flow index n; every failing test replaces the message.
-bool indexPasses(double n, double highest)
+struct Check {
+    bool fails;
+    const char* message;
+};
+
+// Runs every check in order; each failing one replaces the message of the one before.
+bool allPass(std::initializer_list<Check> checks)
 {
     bool ok = true;
-    if (n < 0) {
-        raise("Negative Cash Flow Index. 'n' < 0");
-        ok = false;
-    }
-    if (n != std::floor(n)) {
-        raise("Non-integer Cash Flow Index 'n'");
-        ok = false;
-    }
-    if (n > highest) {
-        raise("Cash Flow Index Overflow. 'n' > 99.");
-        ok = false;
+    for (const Check& check : checks) {
+        if (check.fails) {
+            Global_Methods::setDetail(check.message);
+            ok = false;
+        }
     }
     return ok;
 }
 
+bool indexPasses(double n, double highest)
+{
+    return allPass({{n < 0, "Negative Cash Flow Index. 'n' < 0"},
+                    {n != std::floor(n), "Non-integer Cash Flow Index 'n'"},
+                    {n > highest, "Cash Flow Index Overflow. 'n' > 99."}});
+}
+
 bool countPasses(double x)
 {
-    bool ok = true;
-    if (x > 99) {
-        raise("Cash Flow Index: stack-X > 99");
-        ok = false;
-    }
-    if (x < 0) {
-        raise("Cash Flow Index: stack-X < 0");
-        ok = false;
-    }
-    if (x != std::floor(x)) {
-        raise("Cash Flow Index: stack-X Non-integer");
-        ok = false;
-    }
-    return ok;
+    return allPass({{x > 99, "Cash Flow Index: stack-X > 99"},
+                    {x < 0, "Cash Flow Index: stack-X < 0"},
+                    {x != std::floor(x), "Cash Flow Index: stack-X Non-integer"}});
 }
 
 std::string twoDigits(int j)
@@ -153,7 +144,7 @@ void Key4213()
     if (Global_Variables::bError)
         return;
     if (!std::isfinite(value)) {
-        raise("Result out of range");
+        Global_Methods::setDetail("Result out of range");
         return;
     }
     Fin->PV = value;

@@ -7,6 +7,7 @@
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "operations/guarded_math.h"
+#include "financial/report_detail.h"
 
 namespace Global_Methods {
 
@@ -20,12 +21,6 @@ const char* const kDiscontinuity = "Can't Calculate the IRR%.\nThe solution is a
 const char* const kBestEstimate = "The best estimate is shown.\nPlease review the Cash Flow Data.";
 
 constexpr int kDecimals = 10;
-
-void raise(const char* message)
-{
-    Global_Variables::bError = true;
-    Global_Variables::errMsg = message;
-}
 
 bool validIndex(double n)
 {
@@ -46,11 +41,11 @@ bool validFlows()
 {
     const double n = Calculator::Fin->N;
     if (!validIndex(n)) {
-        raise(kIllegalN);
+        setDetail(kIllegalN);
         return false;
     }
     if (!validRepeatCounts(static_cast<int>(n))) {
-        raise(kBadRepeat);
+        setDetail(kBadRepeat);
         return false;
     }
     return true;
@@ -125,7 +120,7 @@ double cfloNPV(double rate)
         return 0;
     const double h = rate / 100;
     if (h <= -1) {
-        raise(kRateTooLow);
+        setDetail(kRateTooLow);
         return 0;
     }
     const int last = static_cast<int>(Calculator::Fin->N);
@@ -147,7 +142,7 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
     if (!validFlows())
         return 0;
     if (guess / 100 <= -1) {
-        raise(kRateTooLow);
+        setDetail(kRateTooLow);
         return 0;
     }
     if (Global_Variables::bError)
@@ -156,14 +151,14 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
     Search s{target};
     if (!rounded(guess, s.x0) || !rounded(guess + 1, s.x1) || !rounded(s.residual(guess), s.f0) ||
         !rounded(s.residual(guess + 1), s.f1)) {
-        raise(kDiscontinuity);
+        setDetail(kDiscontinuity);
         return guess;
     }
 
     bool npvFailed = false;
     while (s.k < Global_Variables::maxIteration) {
         if (!rounded(s.trial(), s.x)) {
-            raise(kDiscontinuity);
+            setDetail(kDiscontinuity);
             return guess;
         }
         const double r = s.residual(s.x);
@@ -172,12 +167,12 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
             break;
         }
         if (!rounded(r, s.fx)) {
-            raise(kDiscontinuity);
+            setDetail(kDiscontinuity);
             return guess;
         }
         if (s.x0 == s.x1) {
             if (std::fabs(s.fx) > 1e-10) {
-                raise(kDiscontinuity);
+                setDetail(kDiscontinuity);
                 return s.x;
             }
             break;
@@ -188,7 +183,7 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
     }
 
     if ((s.k >= Global_Variables::maxIteration && std::fabs(s.fx) > 1e-6) || npvFailed) {
-        raise(kBestEstimate);
+        setDetail(kBestEstimate);
         outcome = RateOutcome::BestEstimate;
         return s.x;
     }

@@ -53,6 +53,16 @@ std::string padded(long value, std::size_t width)
     return text;
 }
 
+// The whole part of a count of days or months; none beyond a span wider than the
+// whole calendar, so the date arithmetic cannot overflow.
+std::optional<long> wholeSteps(double count, double span)
+{
+    const double n = std::trunc(count);
+    if (!(std::fabs(n) <= span))
+        return std::nullopt;
+    return static_cast<long>(n);
+}
+
 const int kMonthStart365[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 }  // namespace
@@ -113,14 +123,12 @@ std::string DateBrain::AddDays(double count)
 {
     if (!dateObj)
         return "";
-    // Wider than the whole calendar range, so the sum below cannot overflow.
-    constexpr double kSpan = 4.0e6;
-    const double n = std::trunc(count);
-    if (!(std::fabs(n) <= kSpan)) {
+    const auto n = wholeSteps(count, 4.0e6);
+    if (!n) {
         dateObj.reset();
         return "";
     }
-    const year_month_day moved{sys_days(*dateObj) + std::chrono::days(static_cast<long>(n))};
+    const year_month_day moved{sys_days(*dateObj) + std::chrono::days(*n)};
     if (!inRange(moved)) {
         dateObj.reset();
         return "";
@@ -133,13 +141,12 @@ std::string DateBrain::AddMonths(double months)
 {
     if (!dateObj)
         return "";
-    constexpr double kSpan = 2.0e5;
-    const double n = std::trunc(months);
-    if (!(std::fabs(n) <= kSpan)) {
+    const auto n = wholeSteps(months, 2.0e5);
+    if (!n) {
         dateObj.reset();
         return "";
     }
-    const year_month target = year_month(dateObj->year(), dateObj->month()) + std::chrono::months(static_cast<long>(n));
+    const year_month target = year_month(dateObj->year(), dateObj->month()) + std::chrono::months(*n);
     const day last = year_month_day_last(target.year(), month_day_last(target.month())).day();
     const year_month_day moved{target.year(), target.month(), std::min(dateObj->day(), last)};
     if (!moved.ok()) {

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+// The detail of the error report for a date that cannot be made.
+inline constexpr const char* kInvalidDate = "Invalid date";
+
 class DateBrain {
 public:
     // The held date; absent for the date number 0, for an impossible date or one

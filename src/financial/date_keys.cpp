@@ -7,18 +7,11 @@
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "financial/date_brain.h"
+#include "financial/report_detail.h"
 
 namespace Calculator {
 
 namespace {
-
-const char* const kInvalidDate = "Invalid date";
-
-void raise(const char* message)
-{
-    Global_Variables::bError = true;
-    Global_Variables::errMsg = message;
-}
 
 void setLayout(const char* layout, const char* keys, const char* text)
 {
@@ -46,12 +39,12 @@ void Key4316()
     Global_Variables::errTitle = "ERROR: 'DATE' calculation";
     DateBrain date(Stk[2]);
     if (!date.HasDate()) {
-        raise(kInvalidDate);
+        Global_Methods::setDetail(kInvalidDate);
         return;
     }
     const std::string text = date.AddDays(Stk[1]);
     if (!date.HasDate()) {
-        raise("Date out of range (years 1...9999)");
+        Global_Methods::setDetail("Date out of range (years 1...9999)");
         return;
     }
     Stk[0] = Stk[1];
@@ -69,7 +62,7 @@ void Key4326()
     const DateBrain first(Stk[2]);
     const DateBrain second(Stk[1]);
     if (!first.HasDate() || !second.HasDate()) {
-        raise(kInvalidDate);
+        Global_Methods::setDetail(kInvalidDate);
         return;
     }
     Stk[0] = Stk[1];

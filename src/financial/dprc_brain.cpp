@@ -8,18 +8,13 @@
 #include "engine/global_methods.h"
 #include "engine/settings_vars.h"
 #include "operations/guarded_math.h"
+#include "financial/report_detail.h"
 
 namespace {
 
 double rounded(double amount)
 {
     return Global_Methods::roundTo(amount, Settings_Vars::decimals());
-}
-
-void fail(const char* message)
-{
-    Global_Variables::bError = true;
-    Global_Variables::errMsg = message;
 }
 
 }  // namespace
@@ -29,17 +24,17 @@ bool DprcBrain::CheckData()
     Global_Variables::bError = false;
     const double maxLife = static_cast<double>(Global_Variables::maxlistsize);
     if (iLife <= 0)
-        fail("Useful 'Life' should > 0");
+        Global_Methods::setDetail("Useful 'Life' should > 0");
     if (iLife > maxLife)
-        fail("Useful 'Life' Overflow. 'n' > allowed size (999)");
+        Global_Methods::setDetail("Useful 'Life' Overflow. 'n' > allowed size (999)");
     if (iYear <= 0 || std::floor(iYear) != iYear)
-        fail("'Yr#' should be an Integer > 0");
+        Global_Methods::setDetail("'Yr#' should be an Integer > 0");
     if (xBasis <= 0)
-        fail("'Basis' should be > 0.0");
+        Global_Methods::setDetail("'Basis' should be > 0.0");
     if (xSalv < 0)
-        fail("'Salv' should be ≥ 0.0");
+        Global_Methods::setDetail("'Salv' should be ≥ 0.0");
     if (xBasis < xSalv)
-        fail("'Basis' should be > 'Salv'");
+        Global_Methods::setDetail("'Basis' should be > 'Salv'");
     return Global_Variables::bError;
 }
 
