@@ -1,7 +1,7 @@
 #include "engine/program_exec.h"
 
 #include <climits>
-#include <cmath>
+#include <string_view>
 
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
