@@ -358,6 +358,15 @@ TEST_F(DecoderRows, UnusedPrefixSurvivesAHandlerThatKeepsIt)
     keys("5");
     EXPECT_EQ(Calculator::StoReg[5], 0.0);
 
+    // The point joins a number being keyed in and leaves STO ÷ waiting for its digit.
+    fresh();
+    keys("12 STO / . 5");
+    EXPECT_EQ(Calculator::StoReg[5], 29.0 / 12.0);
+    fresh();
+    keys("STO / . 5");
+    EXPECT_EQ(Calculator::StoReg[5], 29.0) << "outside entry the point starts a number instead";
+    EXPECT_EQ(X(), 0.5);
+
     fresh();
     Calculator::bPrgMode = true;
     Calculator::prgLine = 0;
