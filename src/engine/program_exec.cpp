@@ -78,8 +78,11 @@ void executeThreeFields(const std::string& step, const ProgramStep::Fields& f)
     const bool jump = k == 4333;
     if (k == ProgramStep::kNoOperation || (jump && (third < 0 || third > Global_Variables::maxlistsize)))
         return invalidStep(step, true);
-    // A third field below 0 fits only a row that takes any third field.
-    const int t = third < 0 ? kAnyField : tableField(third);
+    // A third field outside the table's range fits only a row that takes any third
+    // field (STO . and RCL . refuse a bad register themselves).
+    int t = tableField(third);
+    if (t == kNoRow)
+        t = kAnyField;
     const KeyHandler handler = findStepHandler(tableField(k / 100), tableField(k % 100), t);
     if (!handler)
         return invalidStep(step, true);

@@ -191,6 +191,23 @@ TEST_F(ProgramExecTest, ArgumentOfTheStepReachesItsHandler)
     EXPECT_EQ(prgLine, 2);
 }
 
+TEST_F(ProgramExecTest, PointRegisterStepsTakeAnyThirdField)
+{
+    struct Case {
+        const char* step;
+        const char* title;  // the register key's own refusal
+    };
+    for (const Case& c : {Case{"44|48|12", "ERROR: 'STO.' operation"}, Case{"44|48|-1", "ERROR: 'STO.' operation"},
+                          Case{"44|48|99999", "ERROR: 'STO.' operation"},
+                          Case{"45|48|99999", "ERROR: 'RCL.' operation"}}) {
+        Global_Variables::bError = false;
+        executeOn(4, c.step);
+        EXPECT_TRUE(Global_Variables::bError) << c.step;
+        EXPECT_EQ(Global_Variables::errTitle, c.title) << c.step;
+        EXPECT_EQ(prgLine, 5) << c.step;
+    }
+}
+
 std::vector<std::string> recordableSteps()
 {
     auto range = [](int from, int to) {
