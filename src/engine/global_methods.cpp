@@ -1,5 +1,7 @@
 #include "engine/global_methods.h"
 
+#include <algorithm>
+
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
@@ -9,22 +11,19 @@ namespace Global_Methods {
 void PlaySound(std::int64_t n)
 {
     using namespace Settings_Vars;
-    int volume = 0;
+    std::int64_t volume = iEffVol;
     int sound = -1;
     if (n == 0 || n == 1) {
         if (!bClickSnd)
             return;
         sound = static_cast<int>(n);
-        volume = static_cast<int>(iClickVol);
+        volume = iClickVol;
     } else if (n >= 2 && n <= 6) {
         if (!bEffSnd)
             return;
         sound = static_cast<int>(n);
-        volume = static_cast<int>(iEffVol);
-    } else {
-        volume = static_cast<int>(iEffVol);
     }
-    Global_Variables::objSound->play(sound, volume < 0 ? 0 : (volume > 100 ? 100 : volume));
+    Global_Variables::objSound->play(sound, static_cast<int>(std::clamp<std::int64_t>(volume, 0, 100)));
 }
 
 void ShowErrorMessage()

@@ -1,5 +1,11 @@
 #include "core_fixture.h"
 
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/global_methods.h"
 #include "engine/number_text.h"
 #include "engine/step_table.h"
 
@@ -121,6 +127,25 @@ TEST(NumberText, IntegerReadingSaturatesAndTruncates)
         EXPECT_EQ(NumberText::parseInteger(c.text), c.want) << c.text;
 }
 
+TEST(NumberText, NumberReadingTakesOnlyDigitsAndAPoint)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        double want;
+    } cases[] = {
+        {"", 0}, {"+", 0}, {"-", 0}, {"+.", 0}, {"+E+00", 0}, {"+.E+00", 0}, {"+12.", 12},
+        {"+12.E+03", 12000}, {"+3.25E-07", 3.25e-7}, {"-.5", -0.5}, {" 7", 7}, {"abc", 0},
+        {"inf", 0}, {"-infinity", 0}, {"nan", 0}, {"1e400", inf}, {"-1e400", -inf},
+        // Too small for a double is zero, not infinity.
+        {"1e-400", 0}, {"-123456e-330", 0}, {"0.0000001e-320", 0}, {"1e-99999999999999999999", 0},
+        {"1e99999999999999999999", inf}, {"1e-310", 1e-310},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText::parseNumber(c.text), c.want) << c.text;
+    EXPECT_EQ(NumberText::parseInteger("1e-400"), 0);
+}
+
 TEST(NumberText, ShortestTextReadsBack)
 {
     for (double v : {0.1, -123.456, 1e-300, 6.02214076e23})
@@ -133,4 +158,90 @@ TEST(StepTable, UnknownStepsHaveNoHandler)
     EXPECT_EQ(Calculator::findStepHandler(17, Calculator::kNoField, Calculator::kNoField), nullptr);
     EXPECT_EQ(Calculator::findStepHandler(42, 99, Calculator::kNoField), nullptr);
     EXPECT_EQ(Calculator::findStepHandler(1 << 20, 0, 0), nullptr);
+}
+
+TEST_F(StateTest, SoundsFollowTheirSettingsAndVolumes)
+{
+    const struct {
+        std::int64_t number;
+        bool click, effects;
+        std::int64_t clickVolume, effectVolume;
+        std::vector<std::pair<int, int>> played;
+    } cases[] = {
+        {0, true, true, 70, 40, {{0, 70}}},
+        {1, true, false, 70, 40, {{1, 70}}},
+        {0, false, true, 70, 40, {}},
+        {1, false, true, 0, 40, {}},
+        {2, true, true, 70, 40, {{2, 40}}},
+        {3, false, true, 70, 40, {{3, 40}}},
+        {5, false, true, 70, 40, {{5, 40}}},
+        {6, true, false, 70, 40, {}},
+        {4, true, false, 70, 40, {}},
+        // The error sound plays whatever the effect setting, at the effect volume.
+        {-1, true, false, 70, 40, {{-1, 40}}},
+        {7, false, false, 70, 40, {{-1, 40}}},
+        // Volumes outside 0 to 100 never reach the player.
+        {0, true, true, 250, 40, {{0, 100}}},
+        {0, true, true, 4294967346, 40, {{0, 100}}},
+        {-1, true, true, 70, -4294967246, {{-1, 0}}},
+    };
+    for (const auto& c : cases) {
+        sound.played.clear();
+        Settings_Vars::bClickSnd = c.click;
+        Settings_Vars::bEffSnd = c.effects;
+        Settings_Vars::iClickVol = c.clickVolume;
+        Settings_Vars::iEffVol = c.effectVolume;
+        Global_Methods::PlaySound(c.number);
+        EXPECT_EQ(sound.played, c.played) << c.number << " click " << c.click << " effects " << c.effects;
+    }
+}
+
+namespace {
+
+// A dialog that notes what had happened by the time it was shown.
+struct WitnessDialogs : IDialogs {
+    const RecordingSpeech* speech = nullptr;
+    std::vector<std::string> shown;
+    std::size_t spokenBefore = 0;
+    bool errorWhileShown = false;
+    void showError(const std::string& message) override
+    {
+        shown.push_back(message);
+        spokenBefore = speech->spoken.size();
+        errorWhileShown = Global_Variables::bError;
+    }
+};
+
+}  // namespace
+
+TEST_F(StateTest, ErrorReportIsPrintedSpokenShownAndThenCleared)
+{
+    for (const bool on : {true, false}) {
+        tape.rows.clear();
+        speech.spoken.clear();
+        WitnessDialogs witness;
+        witness.speech = &speech;
+        Global_Variables::objDialogs = &witness;
+        printing(on);
+        Settings_Vars::bSpeak = on;
+        Global_Methods::setError("ERROR: '÷' operation", "Division by 0.0");
+
+        Global_Methods::ShowErrorMessage();
+
+        const std::string message = "ERROR: '÷' operation\nDivision by 0.0";
+        EXPECT_EQ(witness.shown, (std::vector<std::string>{message}));
+        EXPECT_TRUE(witness.errorWhileShown);
+        EXPECT_FALSE(Global_Variables::bError);
+        EXPECT_EQ(Global_Variables::errTitle, "ERROR: '÷' operation");
+        EXPECT_EQ(Global_Variables::errMsg, "Division by 0.0");
+        EXPECT_TRUE(sound.played.empty());
+        if (on) {
+            EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"*ERROR: '÷' operation*", ""}}));
+            EXPECT_EQ(speech.spoken, (std::vector<std::string>{message}));
+            EXPECT_EQ(witness.spokenBefore, 1u);
+        } else {
+            EXPECT_TRUE(tape.rows.empty());
+            EXPECT_TRUE(speech.spoken.empty());
+        }
+    }
 }
