@@ -153,6 +153,7 @@ TEST_F(GuardedMathTest, RoundToKeepsTheSignAndCapsTheDecimals)
         {2.5, 0, 3},
         {-2.5, 0, -3},
         {0.1234567890123456, 15, 0.123456789012},  // at most 12 decimals
+        {2.71828, -3, 3},                          // no decimals below none
         {1e300, 2, 1e300},
     };
     for (const Rounding& c : cases) {
@@ -187,5 +188,13 @@ TEST_F(GuardedMathTest, FactorialIsALanczosGamma)
     }
     EXPECT_NE(factorial(5, true), 120.0);  // an approximation, not an exact integer
     EXPECT_TRUE(std::isinf(factorial(141, true)));
+    EXPECT_FALSE(Global_Variables::bError);
+}
+
+TEST_F(GuardedMathTest, FactorialWithoutTheIntegerCheckTakesTheMagnitude)
+{
+    EXPECT_EQ(factorial(-3, false), factorial(3, true));
+    EXPECT_NEAR(factorial(2.5, false), 3.323350970447843, 1e-9);  // gamma(3.5)
+    EXPECT_NEAR(factorial(-2.5, false), 3.323350970447843, 1e-9);
     EXPECT_FALSE(Global_Variables::bError);
 }

@@ -50,7 +50,10 @@ TEST_F(MathKeysTest, ResultsOnTheStack)
         SCOPED_TRACE(c.what);
         stack(c.x, c.y, 5, 7);
         LastFn = "43";
+        // A success leaves an earlier report's title alone (LN is not the guarded logFn).
+        Global_Variables::errTitle = "earlier title";
         c.key();
+        EXPECT_EQ(Global_Variables::errTitle, "earlier title");
         EXPECT_DOUBLE_EQ(X(), c.newX);
         EXPECT_EQ(Y(), c.newY);
         EXPECT_EQ(Z(), c.key == Key21 ? 7 : 5);
