@@ -109,9 +109,9 @@ TEST_F(RegisterKeysTest, RefusedIndexesChangeNothing)
         EXPECT_EQ(StoReg, registers);
         EXPECT_EQ(Stk, stackBefore);
         EXPECT_EQ(bEdit, !c.endsEntry);
-        // At most the pending-entry line: a refusal writes no line of its own.
-        for (const TapeRow& row : tape.rows)
-            EXPECT_EQ(row.keys, "");
+        // Only STO d leaves out the pending-entry line; a refusal writes no line of its own.
+        const std::vector<TapeRow> pending = {{"", " 7.00"}};
+        EXPECT_EQ(tape.rows, c.handler == Key44 ? std::vector<TapeRow>{} : pending);
         printing(false);
     }
 }
@@ -176,7 +176,7 @@ TEST_F(RegisterKeysTest, ClearRegisterClearsAfterItsUndoRecords)
         EXPECT_EQ(Nj[static_cast<std::size_t>(j)], 1);
     }
     EXPECT_EQ(Stk, (std::array<double, 5>{}));
-    EXPECT_EQ(Fin->N + Fin->xI + Fin->PV + Fin->PMT + Fin->FV, 0);
+    EXPECT_EQ((std::array<double, 5>{Fin->N, Fin->xI, Fin->PV, Fin->PMT, Fin->FV}), (std::array<double, 5>{}));
     EXPECT_EQ(Fin->Group, 1);
     EXPECT_TRUE(Fin->Begin);
     EXPECT_TRUE(Fin->Odd);

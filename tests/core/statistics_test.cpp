@@ -156,6 +156,26 @@ TEST_F(StatisticsTest, YIsNotCountedAgainAfterTheMarker)
     EXPECT_EQ(sums(), (Sums{2, 6, 26, 2, 4, 2}));
 }
 
+// A number being keyed gets its own line first; the result line shows the new X.
+TEST_F(StatisticsTest, SumKeysTapeLines)
+{
+    typeNumber("2");
+    Key36();
+    printing();
+    typeNumber("1");
+    press(Key49);
+    typeNumber("5");
+    press(Key4549, "45");
+    press(Key4549, "45");
+    EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"", " 1.00"},
+                                               {"[ ∑+ ]", " 1.00"},
+                                               {"", " 5.00"},
+                                               {"[ RCL ] [ ∑ ]", " 1.00"},
+                                               {"[ RCL ] [ ∑ ]", " 1.00"}}));
+    // The first RCL Σ lifted twice over the live 5; the second, with stack lift off, once.
+    EXPECT_EQ(Stk, (Stack{1, 1, 2, 2, 5}));
+}
+
 // The g prefix replaces the marker, so a keyed Σ− always takes Y away; a program step
 // straight after a Σ+ step does not.
 TEST_F(StatisticsTest, RemovingAPairByKeyAndByStep)
