@@ -37,7 +37,7 @@ inline std::string parVal;  // argument digits of the current key sequence
 inline bool bEdit = false;
 inline bool bLift = false;
 inline bool bUndo = false;
-inline bool bPending = false;  // nothing sets it; a lift also needs it False
+inline bool bPending = false;  // nothing sets it; a new entry lifts on bLift alone
 inline bool bPrgMode = false;
 inline bool bPrgRun = false;
 inline bool bPause = false;

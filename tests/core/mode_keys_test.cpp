@@ -1,5 +1,6 @@
 #include "core_fixture.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,9 @@ TEST_F(ModeKeysTest, PrefixShowsEveryMantissaDigitOfX)
         {9.99999999996, 10, "1000000000"},
         {-2.0 / 3.0, 12, "666666666667"},
         {123456789012345678.0, 16, "1234567890123457"},
+        {-2.0 / 3.0, 3, "6666666667"},
+        {-2.0 / 3.0, 40, "6666666666666666"},
+        {std::numeric_limits<double>::infinity(), 10, "0000000000"},
     };
     for (const auto& c : cases) {
         fresh();

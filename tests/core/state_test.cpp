@@ -62,14 +62,29 @@ TEST_F(StateTest, EndOfEditingClosesTheSequence)
     Calculator::bLift = false;
     Calculator::parVal = "5";
     Calculator::LastFn = "44";
-    Calculator::editNum = "12";
+    Calculator::editNum = "+12";
+    X() = 12;
     Calculator::EndOfEditing();
     EXPECT_FALSE(Calculator::bEdit);
     EXPECT_FALSE(Calculator::bUndo);
     EXPECT_TRUE(Calculator::bLift);
     EXPECT_EQ(Calculator::parVal, "");
     EXPECT_EQ(Calculator::LastFn, "");
-    EXPECT_EQ(Calculator::editNum, "12");
+    EXPECT_EQ(Calculator::editNum, "+12");
+    EXPECT_EQ(X(), 12);
+    EXPECT_EQ(Calculator::dspLine, " 12.00     ");
+}
+
+TEST_F(StateTest, EndOfEditingInProgramModeShowsAndPrintsTheCurrentStep)
+{
+    Calculator::PrgLst[5] = "36";
+    Calculator::prgLine = 5;
+    Calculator::bPrgMode = true;
+    Calculator::bPrgRun = true;  // program mode alone decides
+    printing();
+    Calculator::EndOfEditing();
+    EXPECT_EQ(Calculator::dspLine, "+005,     36");
+    EXPECT_EQ(tape.rows.size(), 1u);
 }
 
 TEST_F(StateTest, UndoListKeepsTheNewestThousandRecords)
