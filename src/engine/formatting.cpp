@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -15,16 +16,23 @@ namespace {
 
 constexpr int kMaxDecimals = 17;
 
-// Every power of five that a double holds exactly (5^22 < 2^53).
-constexpr std::array<double, 23> kPowersOfFive = [] {
-    std::array<double, 23> powers{};
-    double power = 1.0;
-    for (double& entry : powers) {
+// Every power of five below 2^53, the range of odd integers a double holds.
+constexpr std::array<std::uint64_t, 23> kPowersOfFive = [] {
+    std::array<std::uint64_t, 23> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
         entry = power;
-        power *= 5.0;
+        power *= 5;
     }
     return powers;
 }();
+
+// Exact, and much cheaper than fmod for large values; every double from 2^53 up is even.
+bool isOddInteger(double q)
+{
+    const double half = q * 0.5;
+    return half - std::floor(half) == 0.5;
+}
 
 // True when magnitude * 10^decimals lies exactly halfway between two integers.
 // decimals may be negative, for rounding to tens, hundreds and so on.
@@ -32,14 +40,14 @@ bool isExactTie(double magnitude, int decimals)
 {
     if (decimals >= 0) {
         // m * 10^d = k + 1/2  <=>  m * 2^(d+1) is an odd integer
-        return std::fmod(std::ldexp(magnitude, decimals + 1), 2.0) == 1.0;
+        return isOddInteger(std::ldexp(magnitude, decimals + 1));
     }
     // m / 10^j = k + 1/2  <=>  m / 2^(j-1) is an odd integer divisible by 5^j
     const int j = -decimals;
     if (j >= static_cast<int>(kPowersOfFive.size()))
         return false;  // odd doubles stay below 2^53 < 5^23
     const double q = std::ldexp(magnitude, -(j - 1));
-    return std::fmod(q, 2.0) == 1.0 && std::fmod(q, kPowersOfFive[j]) == 0.0;
+    return isOddInteger(q) && static_cast<std::uint64_t>(q) % kPowersOfFive[static_cast<std::size_t>(j)] == 0;
 }
 
 // Cuts a digit text ("-", digits, at most one ".") to its first `length` characters,
