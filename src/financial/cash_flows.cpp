@@ -22,6 +22,14 @@ const char* const kBestEstimate = "The best estimate is shown.\nPlease review th
 
 constexpr int kDecimals = 10;
 
+// Every report of the rate search carries the title that NPV gives its own,
+// also those raised before the search has evaluated NPV once.
+void raiseReport(const char* detail)
+{
+    Global_Variables::errTitle = kNpvTitle;
+    setDetail(detail);
+}
+
 bool validIndex(double n)
 {
     return n >= 1 && n <= 99 && n == std::floor(n);
@@ -41,11 +49,11 @@ bool validFlows()
 {
     const double n = Calculator::Fin->N;
     if (!validIndex(n)) {
-        setDetail(kIllegalN);
+        raiseReport(kIllegalN);
         return false;
     }
     if (!validRepeatCounts(static_cast<int>(n))) {
-        setDetail(kBadRepeat);
+        raiseReport(kBadRepeat);
         return false;
     }
     return true;
@@ -120,7 +128,7 @@ double cfloNPV(double rate)
         return 0;
     const double h = rate / 100;
     if (h <= -1) {
-        setDetail(kRateTooLow);
+        raiseReport(kRateTooLow);
         return 0;
     }
     const int last = static_cast<int>(Calculator::Fin->N);
@@ -142,7 +150,7 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
     if (!validFlows())
         return 0;
     if (guess / 100 <= -1) {
-        setDetail(kRateTooLow);
+        raiseReport(kRateTooLow);
         return 0;
     }
     if (Global_Variables::bError)
@@ -151,14 +159,14 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
     Search s{target};
     if (!rounded(guess, s.x0) || !rounded(guess + 1, s.x1) || !rounded(s.residual(guess), s.f0) ||
         !rounded(s.residual(guess + 1), s.f1)) {
-        setDetail(kDiscontinuity);
+        raiseReport(kDiscontinuity);
         return guess;
     }
 
     bool npvFailed = false;
     while (s.k < Global_Variables::maxIteration) {
         if (!rounded(s.trial(), s.x)) {
-            setDetail(kDiscontinuity);
+            raiseReport(kDiscontinuity);
             return guess;
         }
         const double r = s.residual(s.x);
@@ -167,12 +175,12 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
             break;
         }
         if (!rounded(r, s.fx)) {
-            setDetail(kDiscontinuity);
+            raiseReport(kDiscontinuity);
             return guess;
         }
         if (s.x0 == s.x1) {
             if (std::fabs(s.fx) > 1e-10) {
-                setDetail(kDiscontinuity);
+                raiseReport(kDiscontinuity);
                 return s.x;
             }
             break;
@@ -183,7 +191,7 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
     }
 
     if ((s.k >= Global_Variables::maxIteration && std::fabs(s.fx) > 1e-6) || npvFailed) {
-        setDetail(kBestEstimate);
+        raiseReport(kBestEstimate);
         outcome = RateOutcome::BestEstimate;
         return s.x;
     }

@@ -197,6 +197,7 @@ TEST_F(CashFlowTest, NonFiniteResultsAreRefused)
     EXPECT_EQ(Fin->PV, 12);
 
     Global_Variables::bError = false;
+    Global_Variables::errTitle.clear();
     Global_Methods::RateOutcome outcome;
     Global_Methods::cfloRateFor(0, std::numeric_limits<double>::infinity(), outcome);
     EXPECT_EQ(outcome, Global_Methods::RateOutcome::Failed);
@@ -231,6 +232,7 @@ TEST_F(CashFlowTest, RefusedInputsOfNpvAndIrr)
         SCOPED_TRACE(c.what);
         InitMemory();
         Global_Variables::bError = false;
+        Global_Variables::errTitle = "ERROR: earlier key";  // no stale title may pass for the right one
         StoReg[0] = -100;
         StoReg[1] = 60;
         StoReg[2] = 60;
