@@ -7,12 +7,13 @@
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
+#include "financial/report_detail.h"
 #include "financial/tvm_brain.h"
 #include "financial/tvm_keys.h"
 #include "operations/guarded_math.h"
 
 using Global_Variables::bError;
-using Global_Variables::errMsg;
+using Global_Methods::setDetail;
 
 namespace {
 
@@ -21,14 +22,8 @@ double sign(double value)
     return (value > 0) - (value < 0);
 }
 
-// Each payment walks the whole schedule once, so the count bounds the work of a key press.
+// Amort runs one step per period: the count bounds the work of one key press.
 constexpr double kMaxAmortPeriods = 100000;
-
-void refuse(const char* detail)
-{
-    bError = true;
-    errMsg = detail;
-}
 
 void printPendingEntryAndKey(const char* tapeKeys)
 {
@@ -56,7 +51,7 @@ bool TvmBrain::CheckData()
     };
     for (const auto& test : tests)
         if (test.holds)
-            refuse(test.detail);
+            setDetail(test.detail);
     return bError;
 }
 
@@ -137,11 +132,11 @@ void Key4211()
     const double periods = Stk[1];
     // Every test runs; the last one that holds is the one reported.
     if (periods < 0)
-        refuse("Amortization Period < 0");
+        setDetail("Amortization Period < 0");
     if (periods != std::floor(periods))
-        refuse("Non integer amortization period");
+        setDetail("Non integer amortization period");
     if (periods > kMaxAmortPeriods)
-        refuse("Amortization Period too large");
+        setDetail("Amortization Period too large");
     if (bError || Fin->CheckData()) {
         EndOfEditing();
         return;

@@ -5,11 +5,13 @@
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
+#include "financial/report_detail.h"
 #include "operations/guarded_math.h"
 
 using Global_Variables::bError;
 using Global_Variables::errMsg;
 using Global_Variables::errTitle;
+using Global_Methods::setDetail;
 
 namespace {
 
@@ -22,12 +24,6 @@ bool sameSign(double a, double b)
 bool sameSign(double a, double b, double c)
 {
     return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
-}
-
-void fail(const char* detail)
-{
-    bError = true;
-    errMsg = detail;
 }
 
 // A solve whose result left the double range is refused rather than stored.
@@ -105,7 +101,7 @@ void TvmBrain::CalcPV()
 {
     // PVforRate only flags this case; the report needs its own detail.
     if (xI / 100 <= -1) {
-        fail("Can't calculate 'PV' with 'i' ≤ -100%");
+        setDetail("Can't calculate 'PV' with 'i' ≤ -100%");
         return;
     }
     const double pv = PVforRate(xI);
@@ -119,11 +115,11 @@ void TvmBrain::CalcN()
     errTitle = "ERROR: 'N' calculation";
     const double i = xI / 100;
     if (i == 0 && PMT == 0) {
-        fail("Can't calculate 'N' with 'i' = 0% & 'PMT' = 0.0");
+        setDetail("Can't calculate 'N' with 'i' = 0% & 'PMT' = 0.0");
         return;
     }
     if (i <= -1) {
-        fail("Can't calculate 'N' with 'i' ≤ -100%");
+        setDetail("Can't calculate 'N' with 'i' ≤ -100%");
         return;
     }
     double n = 0;
@@ -156,15 +152,15 @@ void TvmBrain::CalcPMT()
     errTitle = TvmKeyTitle::PMT;
     const double i = xI / 100;
     if (N == 0)
-        fail("Can't calculate 'PMT' with 'N' = 0");
+        setDetail("Can't calculate 'PMT' with 'N' = 0");
     if (i <= -1)
-        fail("Can't calculate 'PMT' with 'i' ≤ -100%");
+        setDetail("Can't calculate 'PMT' with 'i' ≤ -100%");
     if (bError)
         return;
     const Periods p = periods();
     // Without a whole period the payment equation divides by zero.
     if (p.split && p.w == 0) {
-        fail("Can't calculate 'PMT' with less than one whole period");
+        setDetail("Can't calculate 'PMT' with less than one whole period");
         return;
     }
     const double k = Begin ? 1 : 0;
@@ -186,7 +182,7 @@ void TvmBrain::CalcFV()
     errTitle = TvmKeyTitle::FV;
     const double i = xI / 100;
     if (i <= -1) {
-        fail("Can't calculate 'FV' with 'i' ≤ -100%.");
+        setDetail("Can't calculate 'FV' with 'i' ≤ -100%.");
         return;
     }
     const Periods p = periods();
@@ -223,7 +219,7 @@ void TvmBrain::CalcI()
     };
     for (const auto& test : tests)
         if (test.holds)
-            fail(test.detail);
+            setDetail(test.detail);
     if (bError)
         return;
 
@@ -274,7 +270,7 @@ void TvmBrain::CalcI()
             rr = residual(r, p);
         }
         if (!bracketed) {
-            fail("No Solution in the range -99% to 999%. Review the values.");
+            setDetail("No Solution in the range -99% to 999%. Review the values.");
             return;
         }
     }

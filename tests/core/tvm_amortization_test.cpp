@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tvm_helpers.h"
 
 #include "financial/tvm_keys.h"
@@ -96,6 +98,8 @@ TEST_F(TvmAmortizationTest, RefusedArgumentsAndLoans)
         {"too many periods", 100001, 100000, -599.55, 1, "ERROR: 'AMORT' invalid argument",
          "Amortization Period too large"},
         {"too many, with a fraction", 100000.5, 100000, -599.55, 1, "ERROR: 'AMORT' invalid argument",
+         "Amortization Period too large"},
+        {"infinitely many", HUGE_VAL, 100000, -599.55, 1, "ERROR: 'AMORT' invalid argument",
          "Amortization Period too large"},
         {"same sign", 12, 100000, 599.55, 1, "ERROR: Amortization calculation", "'PV' and 'PMT' equal sign"},
         {"no loan", 12, 0, -599.55, 1, "ERROR: Amortization calculation", "'PV' is equal 0"},

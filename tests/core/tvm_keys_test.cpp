@@ -338,7 +338,8 @@ TEST_F(TvmKeysTest, NothingIsPrintedWithTheTapeOff)
     registers(10, 5, 1000, -100, 0);
     const KeyHandler keys[] = {Key11,   Key12,   Key13,   Key14,   Key15,   Key437,    Key438,    Key4311,
                                Key4312, Key4411, Key4412, Key4413, Key4414, Key4415,   Key4426,   Key4511,
-                               Key4512, Key4513, Key4514, Key4515, Key4234, Key454311, Key454312, Key4212};
+                               Key4512, Key4513, Key4514, Key4515, Key4234, Key454311, Key454312, Key4212,
+                               Key4211};
     for (KeyHandler key : keys) {
         keyIn("3");
         key();

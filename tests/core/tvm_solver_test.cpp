@@ -341,12 +341,23 @@ TEST_F(TvmSolverTest, PvAtRateZeroIgnoresTimingAndOddPeriod)
 
 TEST_F(TvmSolverTest, CompoundFactors)
 {
+    const struct {
+        double (TvmBrain::*factor)();
+        double value;
+        const char* title;
+    } factors[] = {
+        {&TvmBrain::Tvm_SPFV, 1.21, "ERROR: 'SPFV' calculation"},
+        {&TvmBrain::Tvm_SPPV, 1 / 1.21, "ERROR: 'SPPV' calculation"},
+        {&TvmBrain::Tvm_USFV, 2.1, "ERROR: 'USFV' calculation"},
+        {&TvmBrain::Tvm_USPV, 0.21 / (0.1 * 1.21), "ERROR: 'USPV' calculation"},
+    };
     registers(2, 10, 0, 0, 0);
-    EXPECT_NEAR(fin().Tvm_SPFV(), 1.21, 1e-12);
-    EXPECT_NEAR(fin().Tvm_SPPV(), 1 / 1.21, 1e-12);
-    EXPECT_NEAR(fin().Tvm_USFV(), 2.1, 1e-12);
-    EXPECT_NEAR(fin().Tvm_USPV(), 0.21 / (0.1 * 1.21), 1e-12);
-    EXPECT_EQ(errTitle, "ERROR: 'USPV' calculation");
+    for (const auto& f : factors) {
+        SCOPED_TRACE(f.title);
+        errTitle.clear();
+        EXPECT_NEAR((fin().*f.factor)(), f.value, 1e-12);
+        EXPECT_EQ(errTitle, f.title);
+    }
 
     // Zero interest: 0 is the sign of failure, the flag stays clear.
     fin().xI = 0;
