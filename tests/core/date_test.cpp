@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -249,6 +250,19 @@ TEST_F(DateTest, OtherBasesAndMonthSteps)
         brain.AddMonths(s.months);
         EXPECT_EQ(brain.DateValue(), DateBrain(s.to).DateValue()) << s.from << " " << s.months;
     }
+}
+
+TEST_F(DateTest, CurrentDateIsTodayInTheLocalZone)
+{
+    TimeZone tz("UTC");
+    DateBrain today;
+    today.CurrentDate();
+    ASSERT_TRUE(today.HasDate());
+    const double now = static_cast<double>(floor<std::chrono::days>(std::chrono::system_clock::now())
+                                               .time_since_epoch()
+                                               .count());
+    // A day apart at most, should the test run across midnight.
+    EXPECT_LE(std::fabs(today.DaysTotal("ACT") - now), 1);
 }
 
 TEST_F(DateTest, ProgramStepsReachTheirKeys)
