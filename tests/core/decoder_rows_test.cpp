@@ -4,13 +4,27 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core_fixture.h"
 #include "engine/global_methods.h"
 #include "engine/number_text.h"
+#include "engine/entry_keys.h"
+#include "engine/mode_keys.h"
 #include "engine/program_exec.h"
+#include "engine/step_table.h"
+#include "financial/bond_keys.h"
+#include "financial/cash_flow_keys.h"
+#include "financial/date_keys.h"
+#include "financial/depreciation_keys.h"
+#include "financial/tvm_keys.h"
 #include "key_helper.h"
+#include "operations/arithmetic_keys.h"
+#include "operations/math_keys.h"
+#include "operations/register_arithmetic.h"
+#include "operations/register_keys.h"
+#include "operations/statistics_keys.h"
 
 namespace {
 
@@ -134,6 +148,32 @@ protected:
             if (Global_Variables::bError)
                 Global_Methods::ShowErrorMessage();
             EXPECT_EQ(byKeys, snapshot()) << "keys against the step " << Calculator::PrgLst[1];
+        }
+    }
+
+    // In run mode the keys must do what their handler does when called directly with
+    // the prefix still pending and a register digit in parVal: the step table cannot
+    // stand in for the handler here, since program execution reads it too.
+    void checkHandlers(const std::vector<std::pair<std::string, Calculator::KeyHandler>>& cases)
+    {
+        for (const auto& [sequence, handler] : cases) {
+            SCOPED_TRACE(sequence);
+            fresh();
+            keys(sequence);
+            const std::string byKeys = snapshot();
+
+            fresh();
+            const auto space = sequence.find_last_of(' ');
+            if (space != std::string::npos) {
+                keys(sequence.substr(0, space));
+                const std::string last = sequence.substr(space + 1);
+                if (last.size() == 1 && last[0] >= '0' && last[0] <= '9')
+                    Calculator::parVal = last;
+            }
+            handler();
+            if (Global_Variables::bError)
+                Global_Methods::ShowErrorMessage();
+            EXPECT_EQ(byKeys, snapshot());
         }
     }
 };
@@ -300,6 +340,69 @@ TEST_F(DecoderRows, BottomRowKeys)
         {"f S+", "Sum", "49"},
         {"S+", "Sum", "49"},
     });
+}
+
+TEST_F(DecoderRows, RunModeCallsTheHandlerOfEachRow)
+{
+    using namespace Calculator;
+    checkHandlers({
+        {"5", [] { Key0_9(5); }}, {"f 4", Key4209}, {"g 0", Key430}, {"g 1", Key431}, {"g 2", Key432},
+        {"g 3", Key433}, {"g 4", Key434}, {"g 5", Key435}, {"g 6", Key436}, {"g 7", Key437}, {"g 8", Key438},
+        {"STO 5", Key44}, {"STO / 5", Key4410}, {"STO * 5", Key4420}, {"STO y^x 2", Key4421},
+        {"STO - 5", Key4430}, {"STO + 5", Key4440}, {"STO . 5", Key4448}, {"RCL 5", Key45},
+        {"RCL / 5", Key4510}, {"RCL * 5", Key4520}, {"RCL y^x 2", Key4521}, {"RCL - 5", Key4530},
+        {"RCL + 5", Key4540}, {"RCL . 5", Key4548}, {"RCL g 5", Key45}, {"f .", Key4248}, {"g .", Key4348},
+        {".", Key48},
+
+        {"/", Key10}, {"f /", Key10}, {"f n", Key4211}, {"g n", Key4311}, {"n", Key11}, {"g GTO n", Key11},
+        {"f i", Key4212}, {"g i", Key4312}, {"i", Key12}, {"f PV", Key4213}, {"g PV", Key4313}, {"PV", Key13},
+        {"f PMT", Key4214}, {"g PMT", Key4314}, {"PMT", Key14}, {"f FV", Key4215}, {"g FV", Key4315},
+        {"FV", Key15}, {"g CHS", Key4316}, {"f CHS", Key16}, {"STO CHS", Key16}, {"CHS", Key16},
+        {"*", Key20}, {"g *", Key20}, {"f y^x", Key4221}, {"g y^x", Key4321}, {"y^x", Key21},
+        {"f 1/x", Key4222}, {"g 1/x", Key4322}, {"RCL 1/x", Key22}, {"1/x", Key22}, {"f %T", Key4223},
+        {"g %T", Key4323}, {"%T", Key23}, {"f D%", Key4224}, {"g D%", Key4324}, {"D%", Key24},
+        {"f %", Key4225}, {"g %", Key4325}, {"%", Key25}, {"g EEX", Key4326}, {"STO EEX", Key4426},
+        {"STO / EEX", Key26}, {"EEX", Key26},
+
+        {"-", Key30}, {"g -", Key30}, {"g R/S", Key4331}, {"RCL g R/S", Key454331}, {"R/S", Key31},
+        {"f SST", Key4232}, {"RDN", Key33}, {"g GTO RDN", Key33}, {"f x<>y", Key4234}, {"g x<>y", Key4334},
+        {"x<>y", Key34}, {"f CLx", Key4235}, {"g CLx", Key4335}, {"CLx", Key35}, {"g ENTER", Key4336},
+        {"ENTER", Key36}, {"+", Key40}, {"g S+", Key4349}, {"RCL S+", Key4549}, {"RCL g S+", Key49},
+        {"S+", Key49},
+    });
+
+    // STO and RCL of the financial registers: plain, after the point, with each operator, RCL g.
+    const char* const registers[] = {"n", "i", "PV", "PMT", "FV"};
+    const KeyHandler sto[] = {Key4411, Key4412, Key4413, Key4414, Key4415};
+    const KeyHandler rcl[] = {Key4511, Key4512, Key4513, Key4514, Key4515};
+    const KeyHandler rclG[] = {Key454311, Key454312, Key454313, Key454314, Key454315};
+    const char* const operators[] = {"/", "*", "y^x", "-", "+"};
+    const KeyHandler stoArithmetic[5][5] = {
+        {Key441011, Key441012, Key441013, Key441014, Key441015},
+        {Key442011, Key442012, Key442013, Key442014, Key442015},
+        {Key442111, Key442112, Key442113, Key442114, Key442115},
+        {Key443011, Key443012, Key443013, Key443014, Key443015},
+        {Key444011, Key444012, Key444013, Key444014, Key444015},
+    };
+    const KeyHandler rclArithmetic[5][5] = {
+        {Key451011, Key451012, Key451013, Key451014, Key451015},
+        {Key452011, Key452012, Key452013, Key452014, Key452015},
+        {Key452111, Key452112, Key452113, Key452114, Key452115},
+        {Key453011, Key453012, Key453013, Key453014, Key453015},
+        {Key454011, Key454012, Key454013, Key454014, Key454015},
+    };
+    std::vector<std::pair<std::string, KeyHandler>> financial;
+    for (int r = 0; r < 5; ++r) {
+        const std::string reg = registers[r];
+        financial.insert(financial.end(), {{"STO " + reg, sto[r]}, {"STO . " + reg, sto[r]},
+                                           {"RCL " + reg, rcl[r]}, {"RCL . " + reg, rcl[r]},
+                                           {"RCL g " + reg, rclG[r]}});
+        for (int op = 0; op < 5; ++op) {
+            financial.push_back({"STO " + std::string(operators[op]) + " " + reg, stoArithmetic[op][r]});
+            financial.push_back({"RCL " + std::string(operators[op]) + " " + reg, rclArithmetic[op][r]});
+        }
+    }
+    checkHandlers(financial);
 }
 
 TEST_F(DecoderRows, FPointSetsSciInRunMode)
