@@ -174,16 +174,61 @@ double finiteOrOverflow(double x)
     return std::isinf(x) ? std::copysign(overflowValue(Settings_Vars::digits()), x) : x;
 }
 
-// FIX text, or ALL text when dropTrailingZeros is set.
-std::string fixedDisplay(double x, bool dropTrailingZeros)
+// Where the rounded value only decides a digit count, to_chars serves as it is: it
+// rounds a tie down only to an even last digit, and rounding that up carries nothing.
+
+// Decimal exponent of a finite value rounded to decimals + 1 significant digits.
+int roundedExponent(double value, int decimals)
 {
-    if (std::isnan(x))
-        return "Error";
-    x = finiteOrOverflow(x);
+    char buffer[64];
+    const std::string_view text = toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                          std::clamp(decimals, 0, kMaxDecimals));
+    const auto e = text.find('e');
+    if (e == std::string_view::npos)
+        return 0;
+    std::string_view exponent = text.substr(e + 1);
+    if (!exponent.empty() && exponent.front() == '+')
+        exponent.remove_prefix(1);
+    int result = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), result);
+    return result;
+}
+
+// Digits before the point of a finite magnitude written with nine decimals; 0 below 1.
+int integerDigitsAtNine(double magnitude)
+{
+    // The fraction is exact, and one well below 0.9999999995 cannot carry into the integer part.
+    if (magnitude < 1e15) {
+        const double whole = std::floor(magnitude);
+        if (magnitude - whole < 0.999999999) {
+            int count = 0;
+            for (auto n = static_cast<std::uint64_t>(whole); n > 0; n /= 10)
+                ++count;
+            return count;
+        }
+    }
+    char buffer[400];
+    const std::string_view text = toChars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 9);
+    return text.starts_with("0.") ? 0 : static_cast<int>(std::min(text.find('.'), text.size()));
+}
+
+void appendGrouped(std::string& out, std::string_view digits)
+{
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += Settings_Vars::thSep;
+        out += digits[i];
+    }
+}
+
+// The writers append the text of a finite magnitude, without a sign.
+
+// FIX text, or ALL text when dropTrailingZeros is set.
+void appendFixed(std::string& out, double magnitude, bool dropTrailingZeros)
+{
     // Nudges a decimal half that the double stores a little below it (1.005) upward.
-    const double n = std::fabs(x) + 1E-10;
-    const std::string nine = NumberText::fixed(n, 9);
-    const int integerDigits = nine.starts_with("0.") ? 0 : static_cast<int>(nine.find('.'));
+    const double n = magnitude + 1E-10;
+    const int integerDigits = integerDigitsAtNine(n);
     const int digits = Settings_Vars::digits();
     int decimals = Settings_Vars::decimals();
     if (integerDigits + decimals > digits)
@@ -195,11 +240,78 @@ std::string fixedDisplay(double x, bool dropTrailingZeros)
     if (dropTrailingZeros)
         fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
 
-    std::string out = x < 0 ? "-" : "";
-    out += Global_Methods::groupDigits(std::string_view(text).substr(0, point));
+    appendGrouped(out, std::string_view(text).substr(0, point));
     out += Settings_Vars::decSep;
     out += fraction;
+}
+
+void appendFix(std::string& out, double magnitude)
+{
+    appendFixed(out, magnitude, false);
+}
+
+void appendAll(std::string& out, double magnitude)
+{
+    appendFixed(out, magnitude, true);
+}
+
+void appendSci(std::string& out, double magnitude)
+{
+    const Scientific parts = scientificParts(magnitude, Settings_Vars::digits() - 4);
+    appendWithDecSep(out, parts.mantissa);
+    out += 'E';
+    appendExponent(out, parts.exponent);
+}
+
+void appendEng(std::string& out, double magnitude)
+{
+    const int digits = Settings_Vars::digits();
+    const Scientific parts = scientificParts(magnitude, digits - 4);
+    const int remainder = parts.exponent % 3;
+    const int shift = (remainder == 2 || remainder == -1) ? 2 : (remainder == 1 || remainder == -2) ? 1 : 0;
+
+    // The point moves within the mantissa text, so the second rounding works on the
+    // decimal digits shown in SCI and not on a product that binary cannot hold.
+    std::string mantissa = parts.mantissa;
+    mantissa.erase(1, 1);
+    mantissa.insert(static_cast<std::size_t>(1 + shift), 1, '.');
+    const int decimals = std::min(digits - 5 - shift, 10);
+    roundDigitsAt(mantissa, static_cast<std::size_t>(2 + shift + decimals));
+
+    appendWithDecSep(out, mantissa);
+    out += 'E';
+    appendExponent(out, parts.exponent - shift);
+}
+
+using Writer = void (*)(std::string&, double);
+
+// "-" for a value below zero (a negative zero gets none), otherwise `positiveSign` when
+// it is not '\0'; then the text of the magnitude. NaN gives "Error".
+std::string signedText(double value, Writer write, char positiveSign)
+{
+    std::string out;
+    if (value < 0)
+        out += '-';
+    else if (positiveSign != '\0')
+        out += positiveSign;
+    if (std::isnan(value)) {
+        out += "Error";
+        return out;
+    }
+    write(out, std::fabs(finiteOrOverflow(value)));
     return out;
+}
+
+Writer writerOf(NumberFormat format)
+{
+    switch (format) {
+    case NumberFormat::Sci: return appendSci;
+    case NumberFormat::Eng: return appendEng;
+    case NumberFormat::All: return appendAll;
+    case NumberFormat::Fix:
+    case NumberFormat::FixUnguarded: break;
+    }
+    return appendFix;
 }
 
 std::string displayIn(double x, NumberFormat format)
@@ -208,8 +320,7 @@ std::string displayIn(double x, NumberFormat format)
         return " Error";
     const int digits = Settings_Vars::digits();
     // Exponent of |x| rounded to the display's digits: decides fixed or scientific text.
-    const int exponent = std::isinf(x) ? std::numeric_limits<int>::max()
-                                       : scientificParts(std::fabs(x), digits - 1).exponent;
+    const int exponent = std::isinf(x) ? std::numeric_limits<int>::max() : roundedExponent(std::fabs(x), digits - 1);
     const bool fixedText = format == NumberFormat::Fix || format == NumberFormat::All;
     double v = std::fabs(x);
     if (exponent < -99) {
@@ -225,18 +336,7 @@ std::string displayIn(double x, NumberFormat format)
     }
     if (x < 0)
         v = -v;
-
-    std::string text;
-    switch (format) {
-    case NumberFormat::Sci: text = Global_Methods::FormatSCI(v); break;
-    case NumberFormat::Eng: text = Global_Methods::FormatENG(v); break;
-    case NumberFormat::All: text = Global_Methods::FormatALL(v); break;
-    case NumberFormat::Fix:
-    case NumberFormat::FixUnguarded: text = Global_Methods::FormatFIX(v); break;
-    }
-    if (text.empty() || text.front() != '-')
-        text.insert(0, 1, ' ');
-    return text;
+    return signedText(v, writerOf(format), ' ');
 }
 
 }  // namespace
@@ -292,61 +392,28 @@ std::string displaySci(double value)
 std::string groupDigits(std::string_view digits)
 {
     std::string out;
-    out.reserve(digits.size() + digits.size() / 3 * Settings_Vars::thSep.size());
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += Settings_Vars::thSep;
-        out += digits[i];
-    }
+    appendGrouped(out, digits);
     return out;
 }
 
 std::string FormatFIX(double value)
 {
-    return fixedDisplay(value, false);
+    return signedText(value, appendFix, '\0');
 }
 
 std::string FormatALL(double value)
 {
-    return fixedDisplay(value, true);
+    return signedText(value, appendAll, '\0');
 }
 
 std::string FormatSCI(double value)
 {
-    if (std::isnan(value))
-        return "Error";
-    value = finiteOrOverflow(value);
-    const Scientific parts = scientificParts(std::fabs(value), Settings_Vars::digits() - 4);
-    std::string out = value < 0 ? "-" : "";
-    appendWithDecSep(out, parts.mantissa);
-    out += 'E';
-    appendExponent(out, parts.exponent);
-    return out;
+    return signedText(value, appendSci, '\0');
 }
 
 std::string FormatENG(double value)
 {
-    if (std::isnan(value))
-        return "Error";
-    value = finiteOrOverflow(value);
-    const int digits = Settings_Vars::digits();
-    const Scientific parts = scientificParts(std::fabs(value), digits - 4);
-    const int remainder = parts.exponent % 3;
-    const int shift = (remainder == 2 || remainder == -1) ? 2 : (remainder == 1 || remainder == -2) ? 1 : 0;
-
-    // The point moves within the mantissa text, so the second rounding works on the
-    // decimal digits shown in SCI and not on a product that binary cannot hold.
-    std::string mantissa = parts.mantissa;
-    mantissa.erase(1, 1);
-    mantissa.insert(static_cast<std::size_t>(1 + shift), 1, '.');
-    const int decimals = std::min(digits - 5 - shift, 10);
-    roundDigitsAt(mantissa, static_cast<std::size_t>(2 + shift + decimals));
-
-    std::string out = value < 0 ? "-" : "";
-    appendWithDecSep(out, mantissa);
-    out += 'E';
-    appendExponent(out, parts.exponent - shift);
-    return out;
+    return signedText(value, appendEng, '\0');
 }
 
 }  // namespace Global_Methods
