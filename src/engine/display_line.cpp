@@ -66,25 +66,30 @@ void DisplayX()
         dspLine = text + blanks(width + 1, text.size());
         return;
     }
-    const std::string text = displayTextForLine(x);
+    std::string text = displayTextForLine(x);
     const auto e = text.find('E');
-    const std::string_view exponent = e == std::string::npos ? std::string_view() : std::string_view(text).substr(e + 1);
     const std::string_view mantissa = std::string_view(text).substr(0, e);
 
     const std::string& decSep = Settings_Vars::decSep;
     const auto point = decSep.empty() ? std::string_view::npos : mantissa.find(decSep);
     const std::string_view integer = mantissa.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view() : mantissa.substr(point + decSep.size());
+    const std::size_t decimals = point == std::string_view::npos ? 0 : mantissa.size() - point - decSep.size();
 
-    const std::size_t used = lengthWithoutGroupSeparators(integer) + decimals.size() + 1;
-    const std::size_t lineWidth = exponent.empty() ? width + 1 : width - 2;
+    const std::size_t used = lengthWithoutGroupSeparators(integer) + decimals + 1;
+    const std::size_t lineWidth = e == std::string::npos ? width + 1 : width - 2;
+    const std::size_t fill = used < lineWidth ? lineWidth - used : 0;
 
-    dspLine.assign(integer);
-    dspLine += decSep;
-    dspLine += decimals;
-    dspLine += blanks(lineWidth, used);
-    dspLine += exponent;
+    // The line is the text itself with the point ensured and the fill in place of the "E".
+    std::size_t end = mantissa.size();
+    if (point == std::string_view::npos) {
+        text.insert(end, decSep);
+        end += decSep.size();
+    }
+    if (e == std::string::npos)
+        text.append(fill, ' ');
+    else
+        text.replace(end, 1, fill, ' ');
+    dspLine = std::move(text);
 }
 
 void DisplayEdit()

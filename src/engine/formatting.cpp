@@ -223,6 +223,17 @@ void appendGrouped(std::string& out, std::string_view digits)
 
 // The writers append the text of a finite magnitude, without a sign.
 
+constexpr std::array<double, 18> kPowersOfTen = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                                 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+// True when magnitude lies between the two bounds with margins far wider than the
+// rounding error of the bounds, and far wider than the rounding to nDigits digits moves
+// a value near the upper one.
+bool clearlyInside(double magnitude, double lowest, double highest)
+{
+    return magnitude > lowest * 1.000001 && magnitude < highest * 0.999999;
+}
+
 // FIX text, or ALL text when dropTrailingZeros is set.
 void appendFixed(std::string& out, double magnitude, bool dropTrailingZeros)
 {
@@ -319,10 +330,17 @@ std::string displayIn(double x, NumberFormat format)
     if (std::isnan(x))
         return " Error";
     const int digits = Settings_Vars::digits();
-    // Exponent of |x| rounded to the display's digits: decides fixed or scientific text.
-    const int exponent = std::isinf(x) ? std::numeric_limits<int>::max() : roundedExponent(std::fabs(x), digits - 1);
     const bool fixedText = format == NumberFormat::Fix || format == NumberFormat::All;
     double v = std::fabs(x);
+    // Exponent of |x| rounded to the display's digits: decides fixed or scientific text
+    // and the range. Well inside the edges where it decides, the 0 it stands for there
+    // gives the same choice, so it is worked out only near them.
+    const bool nearAnEdge = v != 0 && !(fixedText ? clearlyInside(v, 1.0 / kPowersOfTen[Settings_Vars::decimals()],
+                                                                  kPowersOfTen[digits + 1])
+                                                  : clearlyInside(v, 1e-99, 1e99));
+    const int exponent = !nearAnEdge       ? 0
+                         : std::isinf(x) ? std::numeric_limits<int>::max()
+                                         : roundedExponent(v, digits - 1);
     if (exponent < -99) {
         v = 0.0;
         if (fixedText)
