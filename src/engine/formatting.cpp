@@ -221,8 +221,6 @@ void appendGrouped(std::string& out, std::string_view digits)
     }
 }
 
-// The writers append the text of a finite magnitude, without a sign.
-
 constexpr std::array<double, 18> kPowersOfTen = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                                  1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
 
@@ -233,6 +231,8 @@ bool clearlyInside(double magnitude, double lowest, double highest)
 {
     return magnitude > lowest * 1.000001 && magnitude < highest * 0.999999;
 }
+
+// The writers append the text of a finite magnitude, without a sign.
 
 // FIX text, or ALL text when dropTrailingZeros is set.
 void appendFixed(std::string& out, double magnitude, bool dropTrailingZeros)
