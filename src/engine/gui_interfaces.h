@@ -25,6 +25,10 @@ public:
     // Keeps the display colour (Global_Variables' GUI part) and repaints the
     // display frame at once, while the brightness key is still down.
     virtual void setDisplayColor(int red, int green, int blue) = 0;
+    // Repaints the display frame at once (its width follows the digit count).
+    virtual void repaintFrame() = 0;
+    // Renews every key's tooltip from the keyboard equivalents.
+    virtual void UpdHelpTagKeyEq() = 0;
 };
 
 // The paper tape: one row per call.
@@ -32,6 +36,8 @@ class ITape {
 public:
     virtual ~ITape() = default;
     virtual void PrintKey(const std::string& keys, const std::string& text) = 0;
+    // Repaints the visible rows at once (the display colour changed).
+    virtual void repaintRows() = 0;
 };
 
 // The memory panel.
@@ -39,6 +45,8 @@ class IMemoryView {
 public:
     virtual ~IMemoryView() = default;
     virtual void refresh() = 0;
+    // Repaints the visible rows at once (the display colour changed).
+    virtual void repaintRows() = 0;
 };
 
 // Sound playback: the sound number is already decided (0 to 6, or -1 for the error
@@ -61,6 +69,8 @@ public:
     virtual ~IDialogs() = default;
     // Stop icon, empty window title, the message, one "Ok" button; returns when closed.
     virtual void showError(const std::string& message) = 0;
+    // The simple box: one text, one button; returns when closed.
+    virtual void showMessage(const std::string& text) = 0;
 };
 
 // Requests the core makes of the application.
@@ -87,6 +97,8 @@ public:
     void drawKey(int, bool) override {}
     void redrawKeyboard() override {}
     void setDisplayColor(int, int, int) override {}
+    void repaintFrame() override {}
+    void UpdHelpTagKeyEq() override {}
 
 private:
     bool visible_ = true;
@@ -95,11 +107,13 @@ private:
 class NullTape final : public ITape {
 public:
     void PrintKey(const std::string&, const std::string&) override {}
+    void repaintRows() override {}
 };
 
 class NullMemoryView final : public IMemoryView {
 public:
     void refresh() override {}
+    void repaintRows() override {}
 };
 
 class NullSound final : public ISound {
@@ -115,6 +129,7 @@ public:
 class NullDialogs final : public IDialogs {
 public:
     void showError(const std::string&) override {}
+    void showMessage(const std::string&) override {}
 };
 
 class NullAppRequests final : public IAppRequests {

@@ -78,6 +78,114 @@ std::int64_t parseInteger(std::string_view text)
     return static_cast<std::int64_t>(value);
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// [+-] digits [. digits] [e [+-] digits], at least one mantissa digit, finite.
+std::optional<double> readPlain(std::string_view text)
+{
+    std::size_t at = 0;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    const std::string_view body = text.substr(at);
+    std::size_t i = 0;
+    std::size_t mantissaDigits = 0;
+    while (i < body.size() && isDigit(body[i]))
+        ++i, ++mantissaDigits;
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        while (i < body.size() && isDigit(body[i]))
+            ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-'))
+            ++i;
+        const std::size_t digitsFrom = i;
+        while (i < body.size() && isDigit(body[i]))
+            ++i;
+        if (i == digitsFrom)
+            return std::nullopt;
+    }
+    if (i != body.size())
+        return std::nullopt;
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (!tooSmall(body.substr(0, static_cast<std::size_t>(ptr - body.data()))))
+            return std::nullopt;
+        value = 0.0;
+    } else if (ec != std::errc() || ptr != body.data() + body.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+// The text with the grouping removed and the point made ".", or nothing when the
+// grouping is not in threes.
+std::optional<std::string> normalized(std::string_view text, std::string_view point, std::string_view group)
+{
+    std::string_view integer = text;
+    std::string_view rest;
+    if (!point.empty()) {
+        if (const auto at = text.find(point); at != std::string_view::npos) {
+            integer = text.substr(0, at);
+            rest = text.substr(at + point.size());
+        }
+    }
+    std::string out;
+    if (!group.empty() && integer.find(group) != std::string_view::npos) {
+        std::size_t start = 0;
+        if (!integer.empty() && (integer[0] == '+' || integer[0] == '-'))
+            out += integer[start++];
+        bool first = true;
+        while (true) {
+            const auto at = integer.find(group, start);
+            const std::string_view part = integer.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+            const bool allDigits = !part.empty() && std::all_of(part.begin(), part.end(), isDigit);
+            if (!allDigits || (first ? part.size() > 3 : part.size() != 3))
+                return std::nullopt;
+            out += part;
+            first = false;
+            if (at == std::string_view::npos)
+                break;
+            start = at + group.size();
+        }
+    } else {
+        out += integer;
+    }
+    if (rest.data() != nullptr) {
+        out += '.';
+        out += rest;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> parsePasted(std::string_view text, std::string_view decimalPoint,
+                                  std::string_view groupSeparator)
+{
+    text = trimmed(text);
+    if (const auto local = normalized(text, decimalPoint, groupSeparator))
+        if (const auto value = readPlain(*local))
+            return value;
+    return readPlain(text);
+}
+
 std::string shortest(double value)
 {
     char buffer[64];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ double parseNumber(std::string_view text);
 // Reads a number and truncates it toward zero; saturates at the 64-bit range,
 // and empty, non-numeric or NaN text gives 0.
 std::int64_t parseInteger(std::string_view text);
+
+// Reads pasted text: trimmed, it must be one complete finite number. Tried first
+// with the given point and grouping separator (groups of three only), then with "."
+// and no grouping. Anything else gives no value.
+std::optional<double> parsePasted(std::string_view text, std::string_view decimalPoint,
+                                  std::string_view groupSeparator);
 
 // Shortest text that reads back to the same double ("." point, no grouping).
 std::string shortest(double value);

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include "engine/global_variables.h"
@@ -8,12 +7,4 @@ TEST(MainWindow, TitleIsTheApplicationName)
 {
     MainWindow window;
     EXPECT_EQ(window.windowTitle().toStdString(), Global_Variables::appName);
-}
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

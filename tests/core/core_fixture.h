@@ -37,6 +37,8 @@ public:
     std::vector<std::pair<int, bool>> keys;  // drawKey calls
     int keyboardRedraws = 0;
     std::vector<std::tuple<int, int, int>> displayColors;  // setDisplayColor calls
+    int frameRepaints = 0;
+    int tooltipUpdates = 0;
 
     void DspNumber(const std::string& text) override { drawn.push_back(text); }
     void UpdateDisplay() override { ++updates; }
@@ -49,18 +51,24 @@ public:
     void drawKey(int keyIndex, bool pressed) override { keys.emplace_back(keyIndex, pressed); }
     void redrawKeyboard() override { ++keyboardRedraws; }
     void setDisplayColor(int red, int green, int blue) override { displayColors.emplace_back(red, green, blue); }
+    void repaintFrame() override { ++frameRepaints; }
+    void UpdHelpTagKeyEq() override { ++tooltipUpdates; }
 };
 
 class RecordingTape : public ITape {
 public:
     std::vector<TapeRow> rows;
+    int rowRepaints = 0;
     void PrintKey(const std::string& keys, const std::string& text) override { rows.push_back({keys, text}); }
+    void repaintRows() override { ++rowRepaints; }
 };
 
 class RecordingMemoryView : public IMemoryView {
 public:
     int refreshes = 0;
+    int rowRepaints = 0;
     void refresh() override { ++refreshes; }
+    void repaintRows() override { ++rowRepaints; }
 };
 
 class RecordingSound : public ISound {
@@ -78,7 +86,9 @@ public:
 class RecordingDialogs : public IDialogs {
 public:
     std::vector<std::string> errors;
+    std::vector<std::string> messages;  // simple boxes
     void showError(const std::string& message) override { errors.push_back(message); }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
 };
 
 class RecordingApp : public IAppRequests {

@@ -225,6 +225,7 @@ struct WitnessDialogs : IDialogs {
         spokenBefore = speech->spoken.size();
         errorWhileShown = Global_Variables::bError;
     }
+    void showMessage(const std::string&) override {}
 };
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "memfiles/ftypes.h"
+
+namespace Ftypes {
+void _Initialize() {}
+}  // namespace Ftypes
