@@ -1,6 +1,7 @@
 // The editor in a dialog as the settings window holds it: inside a group box that
-// takes no focus, on the dark background, beside a default "Close" button; the real
-// face supplies the keys' geometry and tooltips, recording fakes the rest.
+// takes no focus, given the dark background by its host, beside a default "Close"
+// button; the real face supplies the keys' geometry and tooltips, recording fakes
+// the rest.
 #pragma once
 
 #include <QDialog>
@@ -46,6 +47,8 @@ protected:
         gKeyboard->setGeometry(10, 10, 620, 305);
         panel = new KeyEquivContainer(gKeyboard);
         panel->move(10, 20);
+        panel->setPalette(background);  // the host gives the panel its background
+        panel->setAutoFillBackground(true);
         close = new QPushButton(QStringLiteral("Close"), &dialog);
         close->setGeometry(540, 320, 90, 24);
         close->setDefault(true);

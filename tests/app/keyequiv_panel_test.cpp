@@ -7,10 +7,13 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <vector>
 
 #include "engine/global_variables.h"
+#include "gui/assets.h"
 #include "keyequiv_fixture.h"
 
 namespace {
@@ -24,7 +27,7 @@ TEST_F(KeyEquivPanel, ControlsHaveTheirDesign)
 {
     EXPECT_EQ(panel->size(), QSize(600, 280));
     EXPECT_EQ(panel->focusPolicy(), Qt::NoFocus);
-    EXPECT_FALSE(panel->autoFillBackground());
+    EXPECT_FALSE(KeyEquivContainer().autoFillBackground());
     EXPECT_EQ(panel->keyboard->geometry(), QRect(0, 0, 600, 240));
     EXPECT_EQ(panel->keyboard->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(panel->keyboard->toolTip().isEmpty());
@@ -208,6 +211,41 @@ TEST_F(KeyEquivPanel, ClickBetweenFieldsChangesNothing)
     EXPECT_EQ(panel->selectedKey(), 5);
     EXPECT_EQ(QApplication::focusWidget(), field(5));
     EXPECT_EQ(grabPanel(dialog, *panel, "between_after"), before);
+}
+
+// A keyboard picture of four coloured quarters, in design units.
+void writeQuarters(const QString& folder)
+{
+    QImage picture(2400, 960, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 1200, 480, Qt::green);
+    painter.fillRect(1200, 480, 1200, 480, Qt::yellow);
+    painter.end();
+    ASSERT_TRUE(picture.save(QDir(folder).filePath("KxCxN.png")));
+}
+
+TEST_F(KeyEquivPanel, KeyboardPictureIsStretchedOverTheCanvasOnceItCanBeLoaded)
+{
+    QTemporaryDir folder;
+    Assets::searchFolders() = {folder.path()};
+    Assets::resetCache();
+    showDialog();
+    // Missing: the host's background shows through, between the fields.
+    QImage image = grabPanel(dialog, *panel, "no_picture");
+    for (QPoint p : {QPoint(2, 2), QPoint(597, 237), QPoint(300, 120)})
+        EXPECT_EQ(image.pixel(p), qRgb(70, 70, 70)) << p.x() << "," << p.y();
+
+    writeQuarters(folder.path());
+    panel->keyboard->repaint();
+    image = grabPanel(dialog, *panel, "quarters");
+    EXPECT_EQ(image.pixel(2, 2), QColor(Qt::green).rgb());
+    EXPECT_EQ(image.pixel(297, 117), QColor(Qt::green).rgb());
+    EXPECT_EQ(image.pixel(303, 2), QColor(Qt::blue).rgb());
+    EXPECT_EQ(image.pixel(2, 237), QColor(Qt::blue).rgb());
+    EXPECT_EQ(image.pixel(303, 123), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(image.pixel(597, 237), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(image.pixel(100, 260), qRgb(70, 70, 70));  // under the canvas
 }
 
 TEST_F(KeyEquivPanel, AnInstalledFontDrawsTheReturnSymbol)
