@@ -77,7 +77,7 @@ void TapeModel::setRows(std::vector<TapeLine> rows)
 namespace {
 
 // Black text on the display colour of the moment; the list's own highlight on the
-// selected row; thin dotted lines between the columns.
+// selected row.
 class TapeDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -91,12 +91,11 @@ public:
         p->setFont(option.font);
         p->drawText(r.adjusted(3, 0, -3, 0), index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
-        p->setPen(QPen(Qt::black, 0, Qt::DotLine));
-        p->drawLine(r.topRight(), r.bottomRight());
     }
 };
 
-// The whole list shows the display colour, below the last row too.
+// The whole list shows the display colour, below the last row too, with thin dotted
+// lines between the columns from top to bottom.
 class TapeList : public QTableView {
 public:
     using QTableView::QTableView;
@@ -106,6 +105,12 @@ protected:
     {
         QPainter(viewport()).fillRect(viewport()->rect(), Global_Variables::colorDsp);
         QTableView::paintEvent(event);
+        QPainter p(viewport());
+        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        for (int column = 0; column < 2; ++column) {
+            const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+            p.drawLine(x, 0, x, viewport()->height());
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "core/core_fixture.h"
@@ -120,6 +121,7 @@ class MenuDriver {
 public:
     QStringList seen;
     bool opened = false;
+    std::function<void()> beforeChoice;  // runs while the menu is open
 
     void choose(const QString& caption)
     {
@@ -135,6 +137,8 @@ public:
                 if (action->text() == caption)
                     target = action;
             }
+            if (beforeChoice)
+                beforeChoice();
             if (caption.isEmpty() || !target) {
                 QTest::keyClick(menu, Qt::Key_Escape);
                 return;
