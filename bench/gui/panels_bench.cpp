@@ -37,6 +37,25 @@ void BM_MemoryRefreshFull(benchmark::State& state)
 }
 BENCHMARK(BM_MemoryRefreshFull)->Unit(benchmark::kMicrosecond);
 
+// The worst case: every program line holds a new step.
+void BM_MemoryRefreshNewProgram(benchmark::State& state)
+{
+    fillMemory();
+    MemoryContainer panel;
+    panel.Event_Open();
+    panel.show();
+    bool flip = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        flip = !flip;
+        for (int line = 1; line < Calculator::kProgramLines; ++line)
+            Calculator::PrgLst[std::size_t(line)] = flip ? "42|13" : "43|33|012";
+        state.ResumeTiming();
+        panel.refresh();
+    }
+}
+BENCHMARK(BM_MemoryRefreshNewProgram)->Unit(benchmark::kMicrosecond);
+
 void fillTape(TapeContainer& tape, int rows)
 {
     for (int i = 0; i < rows; ++i)
