@@ -153,7 +153,14 @@ bool FileSave(const Ftypes::FileType& type, const QString& defaultName, const QJ
 
 void MemoryLoad()
 {
-    (void)FileLoad(Ftypes::MemType());
+    const std::optional<LoadedFile> file = FileLoad(Ftypes::MemType());
+    if (!file)
+        return;
+    const MemoryFile::Parsed parsed = MemoryFile::parse(file->bytes, file->name);
+    if (parsed.staged)
+        MemoryFile::apply(*parsed.staged);
+    if (parsed.report)
+        report(parsed.report->title, parsed.report->message);
 }
 
 }  // namespace File_Actions

@@ -97,3 +97,35 @@ QJsonObject build(const MemoryGroups& groups)
 }
 
 }  // namespace MemoryFile
+
+namespace MemoryFile {
+
+MemoryStage currentMemory()
+{
+    return {Calculator::Stk, Calculator::StoReg, Calculator::Nj, Calculator::PrgLst, Calculator::prgLine, *Calculator::Fin};
+}
+
+SettingsStage currentSettings()
+{
+    using namespace Settings_Vars;
+    return {bDecPer, fDate, fixMode, nDecs, nDigits};
+}
+
+void apply(const Staged& staged)
+{
+    const MemoryStage& m = staged.memory;
+    Calculator::Stk = m.Stk;
+    Calculator::StoReg = m.StoReg;
+    Calculator::Nj = m.Nj;
+    Calculator::PrgLst = m.PrgLst;
+    Calculator::prgLine = m.prgLine;
+    *Calculator::Fin = m.fin;
+    const SettingsStage& s = staged.settings;
+    Settings_Vars::bDecPer = s.bDecPer;
+    Settings_Vars::fDate = s.fDate;
+    Settings_Vars::fixMode = s.fixMode;
+    Settings_Vars::nDecs = s.nDecs;
+    Settings_Vars::nDigits = s.nDigits;
+}
+
+}  // namespace MemoryFile

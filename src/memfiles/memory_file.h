@@ -3,8 +3,13 @@
 // which applying stores in one assignment.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
+#include <QString>
+#include <optional>
 
+#include "engine/calculator.h"
+#include "engine/settings_vars.h"
 #include "gui/memory_groups.h"
 
 namespace MemoryFile {
@@ -14,5 +19,44 @@ inline constexpr const char* defaultName = "Memory.q7x";
 
 // The root object of the ticked groups, from the calculator memory and the settings.
 QJsonObject build(const MemoryGroups& groups);
+
+// The calculator memory and the settings as a file would leave them.
+struct MemoryStage {
+    std::array<double, Calculator::kStackSize> Stk;
+    std::array<double, Calculator::kRegisterCount> StoReg;
+    std::array<std::int64_t, Calculator::kRegisterCount> Nj;
+    std::array<std::string, Calculator::kProgramLines> PrgLst;
+    std::int64_t prgLine;
+    TvmBrain fin;
+};
+struct SettingsStage {
+    bool bDecPer;
+    std::string fDate;
+    std::string fixMode;
+    std::int64_t nDecs;
+    std::int64_t nDigits;
+};
+MemoryStage currentMemory();
+SettingsStage currentSettings();
+struct Staged {
+    MemoryStage memory = currentMemory();
+    SettingsStage settings = currentSettings();
+};
+
+struct Report {
+    QString title;
+    QString message;
+};
+
+struct Parsed {
+    std::optional<Staged> staged;  // what to store; nothing when the file is refused
+    std::optional<Report> report;  // to show after storing
+};
+
+// Checks a memory file's text whole; fileName (without its folder) is for the reports.
+Parsed parse(const QByteArray& bytes, const QString& fileName);
+
+// Stores a staged memory and settings, each in one assignment.
+void apply(const Staged& staged);
 
 }  // namespace MemoryFile
