@@ -16,7 +16,7 @@ namespace File_Actions {
 
 namespace {
 
-const QString fileError = QStringLiteral("File Error");
+const QString fileError = QString::fromLatin1(MemoryFile::fileError);
 
 QtFileChooser qtChooser;
 IFileChooser* current = &qtChooser;
@@ -78,8 +78,8 @@ std::unique_ptr<QFileDialog> QtFileChooser::openDialog(const Ftypes::FileType& t
     return dialog;
 }
 
-std::unique_ptr<QFileDialog> QtFileChooser::saveDialog(const Ftypes::FileType& type, const QString& defaultName,
-                                                       QWidget* parent)
+std::unique_ptr<QFileDialog> QtFileChooser::saveDialog(const Ftypes::FileType& type,
+                                                       const QString& defaultName, QWidget* parent)
 {
     auto dialog = fileDialog(type, parent);
     dialog->setAcceptMode(QFileDialog::AcceptSave);

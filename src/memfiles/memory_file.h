@@ -16,31 +16,20 @@ namespace MemoryFile {
 
 // The name the save dialog proposes.
 inline constexpr const char* defaultName = "Memory.q7x";
+// The title of every report about reading or writing a file.
+inline constexpr const char* fileError = "File Error";
+
+// "R05" and "N05" for register 5 and its count; "007" for program line 7.
+QString registerKey(char prefix, int index);
+QString programKey(int line);
 
 // The root object of the ticked groups, from the calculator memory and the settings.
 QJsonObject build(const MemoryGroups& groups);
 
 // The calculator memory and the settings as a file would leave them.
-struct MemoryStage {
-    std::array<double, Calculator::kStackSize> Stk;
-    std::array<double, Calculator::kRegisterCount> StoReg;
-    std::array<std::int64_t, Calculator::kRegisterCount> Nj;
-    std::array<std::string, Calculator::kProgramLines> PrgLst;
-    std::int64_t prgLine;
-    TvmBrain fin;
-};
-struct SettingsStage {
-    bool bDecPer;
-    std::string fDate;
-    std::string fixMode;
-    std::int64_t nDecs;
-    std::int64_t nDigits;
-};
-MemoryStage currentMemory();
-SettingsStage currentSettings();
 struct Staged {
-    MemoryStage memory = currentMemory();
-    SettingsStage settings = currentSettings();
+    Calculator::Memory memory = Calculator::memory;
+    Settings_Vars::Settings settings = Settings_Vars::settings;
 };
 
 struct Report {

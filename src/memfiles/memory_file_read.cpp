@@ -11,8 +11,6 @@ namespace MemoryFile {
 
 namespace {
 
-const QString fileError = QStringLiteral("File Error");
-
 // Each gives nothing for a value of another JSON type; no default stands in for it.
 std::optional<double> asNumber(const QJsonValue& value)
 {
@@ -42,11 +40,6 @@ std::optional<std::string> asText(const QJsonValue& value)
     if (!value.isString())
         return std::nullopt;
     return value.toString().toStdString();
-}
-
-QString indexed(const char* prefix, int index, int width)
-{
-    return QLatin1String(prefix) + QStringLiteral("%1").arg(index, width, 10, QLatin1Char('0'));
 }
 
 // An absent key passes; a present one must hold exactly this text.
@@ -139,8 +132,8 @@ public:
             for (int i = 0; i < Calculator::kRegisterCount; ++i) {
                 staged.memory.StoReg[i] = 0;
                 staged.memory.Nj[i] = 1;
-                g->take(indexed("R", i, 2), staged.memory.StoReg[i], asNumber);
-                g->take(indexed("N", i, 2), staged.memory.Nj[i], asInteger);
+                g->take(registerKey('R', i), staged.memory.StoReg[i], asNumber);
+                g->take(registerKey('N', i), staged.memory.Nj[i], asInteger);
             }
         }
     }
@@ -151,7 +144,7 @@ public:
         if (const auto g = group("PRG")) {
             for (int j = 0; j < Calculator::kProgramLines; ++j) {
                 staged.memory.PrgLst[j].clear();
-                g->take(indexed("", j, 3), staged.memory.PrgLst[j], asText);
+                g->take(programKey(j), staged.memory.PrgLst[j], asText);
             }
             staged.memory.prgLine = 0;
         }
@@ -193,7 +186,8 @@ Parsed parse(const QByteArray& bytes, const QString& fileName)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return refused(fileError, QStringLiteral("The '%1' file is not a valid memory file").arg(fileName));
+        return refused(QString::fromLatin1(fileError),
+                       QStringLiteral("The '%1' file is not a valid memory file").arg(fileName));
     const QJsonObject root = document.object();
     if (!matches(root, "ID", "Q7X"))
         return refused(QStringLiteral("Wrong calculator File."), QStringLiteral("Not for Q7X calculator."));
@@ -208,14 +202,16 @@ Parsed parse(const QByteArray& bytes, const QString& fileName)
     std::optional<Report> report;
     // Kept as the import always worked: the groups before the program still load.
     if (import.has("PRG") && !rpn)
-        report = Report{QStringLiteral("Program Not Loaded ."), QStringLiteral("Not a program with RPN  logic.")};
+        report =
+            Report{QStringLiteral("Program Not Loaded ."), QStringLiteral("Not a program with RPN  logic.")};
     else {
         import.program();
         import.settings();
     }
     if (!import.invalid.isEmpty())
-        return refused(fileError,
-                       QStringLiteral("The '%1' file holds an invalid value for '%2'").arg(fileName, import.invalid));
+        return refused(
+            QString::fromLatin1(fileError),
+            QStringLiteral("The '%1' file holds an invalid value for '%2'").arg(fileName, import.invalid));
     return {std::move(import.staged), std::move(report)};
 }
 

@@ -30,9 +30,10 @@ TEST_F(MemfilesFormat, SettingsAloneGiveThisCompactText)
     Settings_Vars::fixMode = "SCI";
     Settings_Vars::nDecs = 4;
     Settings_Vars::nDigits = 12;
-    EXPECT_EQ(exportText({false, false, false, false, true}),
-              R"({"ID":"Q7X","LOGIC":"RPN","SETT":{"DATE":"D.MY","DECS":4,"FIXM":"SCI","NDIG":12,"NXX":true},)"
-              R"("TYPE":"MEMORY"})");
+    EXPECT_EQ(
+        exportText({false, false, false, false, true}),
+        R"({"ID":"Q7X","LOGIC":"RPN","SETT":{"DATE":"D.MY","DECS":4,"FIXM":"SCI","NDIG":12,"NXX":true},)"
+        R"("TYPE":"MEMORY"})");
 }
 
 TEST_F(MemfilesFormat, StackAndFinancialGroupsHoldTheirValuesWithTheirTypes)

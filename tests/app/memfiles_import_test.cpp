@@ -13,33 +13,15 @@ namespace {
 
 // Everything an import may touch, and what it must leave alone, in one comparable value.
 struct Snapshot {
-    std::array<double, 5> stk;
-    std::array<double, 100> reg;
-    std::array<std::int64_t, 100> nj;
-    std::array<std::string, 1000> prg;
-    std::int64_t prgLine;
-    std::tuple<double, double, double, double, double, bool, bool, std::int64_t> fin;
-    std::tuple<bool, std::string, std::string, std::int64_t, std::int64_t> sett;
-    std::tuple<bool, bool, bool, bool, std::string, std::string, std::string> entry;
-    std::vector<std::string> undo;
-    std::tuple<bool, bool, std::int64_t, std::string, std::map<std::int64_t, std::int64_t>> otherSettings;
+    Calculator::Memory memory;
+    Settings_Vars::Settings settings;
+    std::string LastFn;
+    bool bPrgMode;
     bool operator==(const Snapshot&) const = default;
 
     static Snapshot now()
     {
-        using namespace Calculator;
-        using namespace Settings_Vars;
-        const TvmBrain& f = *Fin;
-        return {Stk,
-                StoReg,
-                Nj,
-                PrgLst,
-                Calculator::prgLine,
-                {f.N, f.xI, f.PV, f.PMT, f.FV, f.Begin, f.Odd, f.Group},
-                {bDecPer, fDate, fixMode, nDecs, nDigits},
-                {bEdit, bLift, bUndo, bPrgMode, dspLine, editNum, LastFn},
-                UndoStack,
-                {bSpeak, bClickSnd, iDspBrth, decSep, keyAsciiEquiv}};
+        return {Calculator::memory, Settings_Vars::settings, Calculator::LastFn, Calculator::bPrgMode};
     }
 };
 
@@ -102,7 +84,8 @@ protected:
 
     std::vector<std::string> invalid(const char* where) const
     {
-        return {errorBox("File Error", std::string("The 'f.q7x' file holds an invalid value for '") + where + "'")};
+        return {errorBox("File Error",
+                         std::string("The 'f.q7x' file holds an invalid value for '") + where + "'")};
     }
 };
 
@@ -114,9 +97,17 @@ TEST_F(MemfilesImport, RoundTripBringsBackEveryValueBitForBit)
         double out;
         double back;
     };
-    const Row values[] = {{5e-324, 5e-324}, {1e308, 1e308},   {0.1 + 0.2, 0.1 + 0.2}, {-123.456, -123.456},
-                          {-0.0, 0.0},      {inf, max},       {-inf, -max},           {std::nan(""), 0.0},
-                          {-5e-324, -5e-324}, {1.0 / 3, 1.0 / 3}, {9007199254740993.0, 9007199254740993.0}};
+    const Row values[] = {{5e-324, 5e-324},
+                          {1e308, 1e308},
+                          {0.1 + 0.2, 0.1 + 0.2},
+                          {-123.456, -123.456},
+                          {-0.0, 0.0},
+                          {inf, max},
+                          {-inf, -max},
+                          {std::nan(""), 0.0},
+                          {-5e-324, -5e-324},
+                          {1.0 / 3, 1.0 / 3},
+                          {9007199254740993.0, 9007199254740993.0}};
     const std::size_t n = std::size(values);
     const std::int64_t counts[] = {0, -1, 99, std::numeric_limits<std::int64_t>::max(),
                                    std::numeric_limits<std::int64_t>::min()};
@@ -176,13 +167,22 @@ TEST_F(MemfilesImport, RoundTripBringsBackEveryValueBitForBit)
     EXPECT_EQ(Calculator::Fin->Group, -7);
     EXPECT_EQ(Calculator::PrgLst, program);
     EXPECT_EQ(Calculator::prgLine, 0);
-    EXPECT_EQ(std::tie(Settings_Vars::bDecPer, Settings_Vars::fDate, Settings_Vars::fixMode, Settings_Vars::nDecs,
-                       Settings_Vars::nDigits),
-              std::make_tuple(true, std::string("Y.MD"), std::string("ENG"), std::int64_t{9}, std::int64_t{16}));
+    EXPECT_EQ(
+        std::tie(Settings_Vars::bDecPer, Settings_Vars::fDate, Settings_Vars::fixMode, Settings_Vars::nDecs,
+                 Settings_Vars::nDigits),
+        std::make_tuple(true, std::string("Y.MD"), std::string("ENG"), std::int64_t{9}, std::int64_t{16}));
     // Entry, lift, undo and the display text are the callers' to renew.
-    EXPECT_EQ(Snapshot::now().entry, untouched.entry);
-    EXPECT_EQ(Snapshot::now().undo, untouched.undo);
-    EXPECT_EQ(Snapshot::now().otherSettings, untouched.otherSettings);
+    const Calculator::Memory& m = Calculator::memory;
+    const Calculator::Memory& u = untouched.memory;
+    EXPECT_EQ(std::tie(m.bEdit, m.bLift, m.bUndo, m.editNum, m.dspLine, m.UndoStack, m.parVal),
+              std::tie(u.bEdit, u.bLift, u.bUndo, u.editNum, u.dspLine, u.UndoStack, u.parVal));
+    Settings_Vars::Settings others = Settings_Vars::settings;
+    others.bDecPer = untouched.settings.bDecPer;
+    others.fDate = untouched.settings.fDate;
+    others.fixMode = untouched.settings.fixMode;
+    others.nDecs = untouched.settings.nDecs;
+    others.nDigits = untouched.settings.nDigits;
+    EXPECT_TRUE(others == untouched.settings);
 }
 
 TEST_F(MemfilesImport, RefusedFilesChangeNothing)
@@ -287,33 +287,38 @@ TEST_F(MemfilesImport, WhatEachAcceptedFileStores)
              Fin->Begin = false, Fin->Odd = true, Fin->Group = 12;
          },
          {}},
-        {"REG holding only R05", file(R"("REG":{"R05":2.5})"),
+        {"REG holding only R05",
+         file(R"("REG":{"R05":2.5})"),
          [] {
              StoReg.fill(0);
              Nj.fill(1);
              StoReg[5] = 2.5;
          },
          {}},
-        {"counts as they come", file(R"("REG":{"N00":0,"N01":-3,"N02":1e3,"R100":1,"N100":1})"),
+        {"counts as they come",
+         file(R"("REG":{"N00":0,"N01":-3,"N02":1e3,"R100":1,"N100":1})"),
          [] {
              StoReg.fill(0);
              Nj.fill(1);
              Nj[0] = 0, Nj[1] = -3, Nj[2] = 1000;
          },
          {}},
-        {"PRG with keys 5 and 1000 only", file(R"("PRG":{"5":"1","1000":"2","01":"3"})"),
+        {"PRG with keys 5 and 1000 only",
+         file(R"("PRG":{"5":"1","1000":"2","01":"3"})"),
          [] {
              PrgLst.fill("");
              prgLine = 0;
          },
          {}},
-        {"PRG empty", file(R"("PRG":{})"),
+        {"PRG empty",
+         file(R"("PRG":{})"),
          [] {
              PrgLst.fill("");
              prgLine = 0;
          },
          {}},
-        {"program texts as they come", file(R"("PRG":{"000":"zero","002":"no step","999":"40"})"),
+        {"program texts as they come",
+         file(R"("PRG":{"000":"zero","002":"no step","999":"40"})"),
          [] {
              PrgLst.fill("");
              PrgLst[0] = "zero", PrgLst[2] = "no step", PrgLst[999] = "40";
@@ -329,29 +334,40 @@ TEST_F(MemfilesImport, WhatEachAcceptedFileStores)
              StoReg[1] = 5;
          },
          {noProgram}},
-        {"LOGIC in other case", R"({"LOGIC":"rpn","FIN":{"N":2},"PRG":{"001":"1"}})", [] { Fin->N = 2; },
+        {"LOGIC in other case",
+         R"({"LOGIC":"rpn","FIN":{"N":2},"PRG":{"001":"1"}})",
+         [] { Fin->N = 2; },
          {noProgram}},
         {"LOGIC not text", R"({"LOGIC":true,"PRG":{"001":"1"}})", [] {}, {noProgram}},
-        {"no LOGIC and no PRG: SETT loads", R"({"SETT":{"NXX":true}})", [] { Settings_Vars::bDecPer = true; }, {}},
-        {"unknown keys at every level", file(R"("X":1,"STK":{"Q":"?","X":2},"SETT":{"KEQU":"1=2","DATE":"Y.MD"})"),
+        {"no LOGIC and no PRG: SETT loads",
+         R"({"SETT":{"NXX":true}})",
+         [] { Settings_Vars::bDecPer = true; },
+         {}},
+        {"unknown keys at every level",
+         file(R"("X":1,"STK":{"Q":"?","X":2},"SETT":{"KEQU":"1=2","DATE":"Y.MD"})"),
          [] {
              Stk[1] = 2;
              Settings_Vars::fDate = "Y.MD";
          },
          {}},
-        {"settings corrected high", file(R"("SETT":{"DECS":12,"NDIG":99,"FIXM":"fix","DATE":"DMY"})"),
+        {"settings corrected high",
+         file(R"("SETT":{"DECS":12,"NDIG":99,"FIXM":"fix","DATE":"DMY"})"),
          [] {
              Settings_Vars::nDecs = 9, Settings_Vars::nDigits = 16;
              Settings_Vars::fixMode = "FIX", Settings_Vars::fDate = "M.DY";
          },
          {}},
-        {"settings corrected low", file(R"("SETT":{"DECS":-1,"NDIG":9,"FIXM":"ALL","DATE":"D.MY"})"),
+        {"settings corrected low",
+         file(R"("SETT":{"DECS":-1,"NDIG":9,"FIXM":"ALL","DATE":"D.MY"})"),
          [] {
              Settings_Vars::nDecs = 0, Settings_Vars::nDigits = 10;
              Settings_Vars::fixMode = "ALL", Settings_Vars::fDate = "D.MY";
          },
          {}},
-        {"a whole-number integer written with a fraction", file(R"("FIN":{"GRP":3.0})"), [] { Fin->Group = 3; }, {}},
+        {"a whole-number integer written with a fraction",
+         file(R"("FIN":{"GRP":3.0})"),
+         [] { Fin->Group = 3; },
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
