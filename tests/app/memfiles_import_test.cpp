@@ -202,6 +202,7 @@ TEST_F(MemfilesImport, RefusedFilesChangeNothing)
         {"top-level array", "[{\"STK\":{\"X\":1}}]", {notValid}},
         {"top-level number", "5", {notValid}},
         {"cut short", file(R"("STK":{"X":1)"), {notValid}},
+        {"number past the double range", file(R"("STK":{"X":1e400})"), {notValid}},
         {"too deeply nested", file(R"("STK":{"X":1},"junk":)" + deep), {notValid}},
         {"wrong ID", file(R"("ID":"Q7Y","STK":{"X":1})"), {wrongId}},
         {"ID in other case", R"({"ID":"q7x","STK":{"X":1}})", {wrongId}},
