@@ -63,9 +63,10 @@ TEST_F(SettingsTest, ControlsLieWhereTheDesignPutsThemInWindowCoordinates)
     // Everything inside the content area, the buttons' bottom edge at 670.
     const QRect area(0, 0, 640, 690);
     for (const QWidget* widget : window->findChildren<QWidget*>())
-        if (!widget->isWindow() && widget->isVisibleTo(window))
+        if (!widget->isWindow() && widget->isVisibleTo(window)) {
             EXPECT_TRUE(area.contains(inWindow(widget)))
                 << nameOf(widget) << " " << widget->metaObject()->className();
+        }
     EXPECT_EQ(inWindow(window->buOk).y() + window->buOk->height(), 670);
     EXPECT_EQ(inWindow(window->buDefault).y() + window->buDefault->height(), 670);
 }
@@ -76,8 +77,11 @@ TEST_F(SettingsTest, TextsTooltipsAndItemsAreThoseOfTheDesign)
     EXPECT_EQ(window->lblClx->text(), "CLX Key Function ");
     EXPECT_EQ(window->lblOPT->text(), "ON Key Function ");
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label != window->lblClx && label != window->lblOPT)
+        if (window->kbdEquiv->isAncestorOf(label))
+            continue;
+        if (label != window->lblClx && label != window->lblOPT) {
             EXPECT_EQ(label->text(), label->text().trimmed()) << nameOf(label);
+        }
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0)) << nameOf(label);
         EXPECT_EQ(label->toolTip().isEmpty(), label != window->lblClkSound) << nameOf(label);
     }

@@ -89,7 +89,7 @@ TEST_P(SettingsOpening, SetsOffItsHandlersInOrder)
     const OpenCase& c = GetParam();
     c.stored();
     c.normalised();
-    const std::string expectedSettings = settingsText();
+    const Settings_Vars::Settings expectedSettings = Settings_Vars::settings;
     c.stored();
 
     SettingsWindow* window = nullptr;
@@ -104,7 +104,7 @@ TEST_P(SettingsOpening, SetsOffItsHandlersInOrder)
     }
 
     EXPECT_EQ(log, c.expected);
-    EXPECT_EQ(settingsText(), expectedSettings);
+    EXPECT_EQ(Settings_Vars::settings, expectedSettings);
     EXPECT_EQ((window->*c.list)->currentIndex(), c.row);
     EXPECT_TRUE(window->isVisible());
 }
@@ -128,10 +128,10 @@ TEST_F(SettingsTest, BuildingAppliesTheDesignRowsAndRunsNoHandler)
 {
     Settings_Vars::bSpeak = true;
     Settings_Vars::nDigits = 16;
-    const std::string before = settingsText();
+    const Settings_Vars::Settings before = Settings_Vars::settings;
     SettingsWindow window;
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(settingsText(), before);
+    EXPECT_EQ(Settings_Vars::settings, before);
     EXPECT_EQ(window.ppNdigits->currentIndex(), 0);
     EXPECT_EQ(window.ppClkVol->currentIndex(), 10);
     EXPECT_EQ(window.ppDspBrght->currentIndex(), 8);
@@ -140,7 +140,7 @@ TEST_F(SettingsTest, BuildingAppliesTheDesignRowsAndRunsNoHandler)
 
 TEST_F(SettingsTest, DefaultsKeepsThePanelsShownAndSpeaksNothing)
 {
-    const std::string factorySettings = settingsText();
+    const Settings_Vars::Settings factorySettings = Settings_Vars::settings;
     Settings_Vars::bSpeak = true;
     Settings_Vars::bClickSnd = false;
     Settings_Vars::fixMode = "SCI";
@@ -169,7 +169,7 @@ TEST_F(SettingsTest, DefaultsKeepsThePanelsShownAndSpeaksNothing)
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(Global_Variables::bWinMem);
     EXPECT_TRUE(Global_Variables::bWinTape);
-    EXPECT_EQ(settingsText(), factorySettings);
+    EXPECT_EQ(Settings_Vars::settings, factorySettings);
 
     // The panels stay in step with the colour afterwards too.
     log.clear();
@@ -190,13 +190,13 @@ TEST_F(SettingsTest, AskingAgainReturnsTheOpenWindowUntouched)
 TEST_F(SettingsTest, CloseEndsTheWindowAndTheNextRequestBuildsANewOne)
 {
     QPointer<SettingsWindow> first = openWindow();
-    const std::string settings = settingsText();
+    const Settings_Vars::Settings settings = Settings_Vars::settings;
     log.clear();
     QTest::mouseClick(first->buOk, Qt::LeftButton);
     settle();
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(settingsText(), settings);
+    EXPECT_EQ(Settings_Vars::settings, settings);
 
     // A new window starts from the design rows again, so the same lists move again.
     SettingsWindow* second = openWindow();

@@ -7,8 +7,7 @@ namespace {
 struct PickCase {
     const char* name;
     QComboBox* SettingsWindow::*list;
-    void (*stored)();   // settings and state before the window opens
-    const char* typed;  // typed item text, or "" for the keys
+    void (*stored)();  // settings and state before the window opens
     std::vector<Qt::Key> keys;
     void (*written)();  // what the pick writes
     Log expected;
@@ -25,150 +24,78 @@ void speakingWithX()
     Calculator::Stk[1] = 1.5;
     Global_Variables::bWinMem = true;
 }
+void clicksOff()
+{
+    Settings_Vars::bClickSnd = false;
+}
+void effectsOff()
+{
+    Settings_Vars::bEffSnd = false;
+}
+void fastSpeaking()
+{
+    Settings_Vars::bSpeak = true;
+    Settings_Vars::bFast = true;
+}
+void inProgramMode()
+{
+    speakingWithX();
+    Calculator::bPrgMode = true;
+}
+
+PickCase on(const char* name, QComboBox* SettingsWindow::*list, void (*stored)(), std::vector<Qt::Key> keys,
+            void (*written)(), Log expected)
+{
+    return {name, list, stored, std::move(keys), written, std::move(expected)};
+}
+
+using W = SettingsWindow;
 
 const PickCase kPicks[] = {
-    {"row already selected", &SettingsWindow::ppClkSound, none, "", {Qt::Key_Home, Qt::Key_Up}, none, {}},
-    {"click sounds off",
-     &SettingsWindow::ppClkSound,
-     none,
-     "",
-     {Qt::Key_Down},
-     [] { Settings_Vars::bClickSnd = false; },
-     {}},
-    {"click sounds on",
-     &SettingsWindow::ppClkSound,
-     [] { Settings_Vars::bClickSnd = false; },
-     "",
-     {Qt::Key_Up},
-     [] { Settings_Vars::bClickSnd = true; },
-     {"sound 1 100"}},
-    {"click volume 0",
-     &SettingsWindow::ppClkVol,
-     none,
-     "",
-     {Qt::Key_Home},
-     [] { Settings_Vars::iClickVol = 0; },
-     {"sound 1 0"}},
-    {"sound effects off",
-     &SettingsWindow::ppEffSound,
-     none,
-     "",
-     {Qt::Key_Down},
-     [] { Settings_Vars::bEffSnd = false; },
-     {}},
-    {"sound effects on",
-     &SettingsWindow::ppEffSound,
-     [] { Settings_Vars::bEffSnd = false; },
-     "",
-     {Qt::Key_Up},
-     [] { Settings_Vars::bEffSnd = true; },
-     {"sound 4 50"}},
-    {"effects volume 6",
-     &SettingsWindow::ppEffVol,
-     none,
-     "",
-     {Qt::Key_Down},
-     [] { Settings_Vars::iEffVol = 60; },
-     {"sound 4 60"}},
-    {"spoken feedback on",
-     &SettingsWindow::ppSpoken,
-     none,
-     "",
-     {Qt::Key_Up},
-     [] { Settings_Vars::bSpeak = true; },
-     {"speak Spoken Feedback Enabled"}},
-    {"spoken feedback off",
-     &SettingsWindow::ppSpoken,
-     speaking,
-     "",
-     {Qt::Key_Down},
-     [] { Settings_Vars::bSpeak = false; },
-     {}},
-    {"fast",
-     &SettingsWindow::ppExecPrgm,
-     speaking,
-     "",
-     {Qt::Key_Down},
-     [] { Settings_Vars::bFast = true; },
-     {"speak Program execution speed set to fast"}},
-    {"normal",
-     &SettingsWindow::ppExecPrgm,
-     [] { speaking(), Settings_Vars::bFast = true; },
-     "",
-     {Qt::Key_Up},
-     [] { Settings_Vars::bFast = false; },
-     {"speak Program execution speed set to normal"}},
-    {"insert program line",
-     &SettingsWindow::ppInsPrgm,
-     speaking,
-     "",
-     {Qt::Key_Up},
-     [] { Settings_Vars::bPrgIns = true; },
-     {"speak Program Insert line mode"}},
-    {"decimals 4",
-     &SettingsWindow::ppNdecs,
-     speakingWithX,
-     "4",
-     {},
-     [] { Settings_Vars::nDecs = 4; },
-     {"speak Number of decimals set to 4", "face DspNumber \" 1.5000    \"", "mem refresh"}},
-    {"digits 16",
-     &SettingsWindow::ppNdigits,
-     speakingWithX,
-     "",
-     {Qt::Key_End},
-     [] { Settings_Vars::nDigits = 16; },
-     {"speak Number of digits set to 16", "face repaintFrame", "face DspNumber \" 1.50            \"",
-      "mem refresh"}},
-    {"comma",
-     &SettingsWindow::ppDecSep,
-     speakingWithX,
-     "",
-     {Qt::Key_Down},
-     [] {
-         Settings_Vars::decSep = ",";
-         Settings_Vars::thSep = ".";
-     },
-     {"face DspNumber \" 1,50      \"", "mem refresh"}},
+    on("row already selected", &W::ppClkSound, none, {Qt::Key_Home, Qt::Key_Up}, none, {}),
+    on("click sounds off", &W::ppClkSound, none, {Qt::Key_Down}, [] { Settings_Vars::bClickSnd = false; },
+       {}),
+    on("click sounds on", &W::ppClkSound, clicksOff, {Qt::Key_Up}, [] { Settings_Vars::bClickSnd = true; },
+       {"sound 1 100"}),
+    on("click volume 0", &W::ppClkVol, none, {Qt::Key_Home}, [] { Settings_Vars::iClickVol = 0; },
+       {"sound 1 0"}),
+    on("sound effects off", &W::ppEffSound, none, {Qt::Key_Down}, [] { Settings_Vars::bEffSnd = false; }, {}),
+    on("sound effects on", &W::ppEffSound, effectsOff, {Qt::Key_Up}, [] { Settings_Vars::bEffSnd = true; },
+       {"sound 4 50"}),
+    on("effects volume 6", &W::ppEffVol, none, {Qt::Key_Down}, [] { Settings_Vars::iEffVol = 60; },
+       {"sound 4 60"}),
+    on("spoken feedback on", &W::ppSpoken, none, {Qt::Key_Up}, [] { Settings_Vars::bSpeak = true; },
+       {"speak Spoken Feedback Enabled"}),
+    on("spoken feedback off", &W::ppSpoken, speaking, {Qt::Key_Down}, [] { Settings_Vars::bSpeak = false; },
+       {}),
+    on("fast", &W::ppExecPrgm, speaking, {Qt::Key_Down}, [] { Settings_Vars::bFast = true; },
+       {"speak Program execution speed set to fast"}),
+    on("normal", &W::ppExecPrgm, fastSpeaking, {Qt::Key_Up}, [] { Settings_Vars::bFast = false; },
+       {"speak Program execution speed set to normal"}),
+    on("insert program line", &W::ppInsPrgm, speaking, {Qt::Key_Up}, [] { Settings_Vars::bPrgIns = true; },
+       {"speak Program Insert line mode"}),
+    // Typed: the list selects the item that starts with the character.
+    on("decimals 4", &W::ppNdecs, speakingWithX, {Qt::Key_4}, [] { Settings_Vars::nDecs = 4; },
+       {"speak Number of decimals set to 4", "face DspNumber \" 1.5000    \"", "mem refresh"}),
+    on("digits 16", &W::ppNdigits, speakingWithX, {Qt::Key_End}, [] { Settings_Vars::nDigits = 16; },
+       {"speak Number of digits set to 16", "face repaintFrame", "face DspNumber \" 1.50            \"",
+        "mem refresh"}),
+    on("comma", &W::ppDecSep, speakingWithX, {Qt::Key_Down},
+       [] {
+           Settings_Vars::decSep = ",";
+           Settings_Vars::thSep = ".";
+       },
+       {"face DspNumber \" 1,50      \"", "mem refresh"}),
     // In program mode the display shows X in the new format, not the program line.
-    {"number format in program mode",
-     &SettingsWindow::ppNumFormat,
-     [] {
-         speakingWithX();
-         Calculator::bPrgMode = true;
-     },
-     "SCI",
-     {},
-     [] { Settings_Vars::fixMode = "SCI"; },
-     {"speak Display format set to SCI", "face DspNumber \" 1.500000+00\"", "mem refresh"}},
-    {"dates format",
-     &SettingsWindow::ppDates,
-     speaking,
-     "",
-     {Qt::Key_Down},
-     [] { Settings_Vars::fDate = "D.MY"; },
-     {"speak Dates format set to D.MY", "face UpdateDisplay"}},
-    {"delete digit",
-     &SettingsWindow::ppClx,
-     none,
-     "",
-     {Qt::Key_Up},
-     [] { Settings_Vars::bDelDigit = true; },
-     {"face UpdateDisplay", "face redrawKeyboard"}},
-    {"highlight off",
-     &SettingsWindow::ppHighLight,
-     none,
-     "",
-     {Qt::Key_Down},
-     [] { Settings_Vars::bHilight = false; },
-     {}},
-    {"ON key quits",
-     &SettingsWindow::ppOnKey,
-     none,
-     "",
-     {Qt::Key_Down},
-     [] { Settings_Vars::bOnKeyQuit = true; },
-     {}},
+    on("number format in program mode", &W::ppNumFormat, inProgramMode, {Qt::Key_Down},
+       [] { Settings_Vars::fixMode = "SCI"; },
+       {"speak Display format set to SCI", "face DspNumber \" 1.500000+00\"", "mem refresh"}),
+    on("dates format", &W::ppDates, speaking, {Qt::Key_Down}, [] { Settings_Vars::fDate = "D.MY"; },
+       {"speak Dates format set to D.MY", "face UpdateDisplay"}),
+    on("delete digit", &W::ppClx, none, {Qt::Key_Up}, [] { Settings_Vars::bDelDigit = true; },
+       {"face UpdateDisplay", "face redrawKeyboard"}),
+    on("highlight off", &W::ppHighLight, none, {Qt::Key_Down}, [] { Settings_Vars::bHilight = false; }, {}),
+    on("ON key quits", &W::ppOnKey, none, {Qt::Key_Down}, [] { Settings_Vars::bOnKeyQuit = true; }, {}),
 };
 
 class SettingsPick : public SettingsTest, public ::testing::WithParamInterface<PickCase> {};
@@ -180,19 +107,16 @@ TEST_P(SettingsPick, WritesTheSettingAndShowsIt)
     const PickCase& c = GetParam();
     c.stored();
     SettingsWindow* window = openWindow();
-    const std::string opened = settingsText();
     c.written();
-    const std::string expectedSettings = settingsText();
+    const Settings_Vars::Settings expectedSettings = Settings_Vars::settings;
     c.stored();
     log.clear();
 
     QComboBox* list = window->*c.list;
     pick(list, c.keys);
-    if (*c.typed)
-        QTest::keyClicks(list, c.typed);
 
     EXPECT_EQ(log, c.expected);
-    EXPECT_EQ(settingsText(), expectedSettings) << "opened with " << opened;
+    EXPECT_EQ(Settings_Vars::settings, expectedSettings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsPick, ::testing::ValuesIn(kPicks), CaseName());
@@ -222,10 +146,10 @@ TEST_F(SettingsTest, ADisabledListIsOnlyEnabledAgain)
 {
     SettingsWindow* window = openWindow();
     log.clear();
-    const std::string before = settingsText();
+    const Settings_Vars::Settings before = Settings_Vars::settings;
     window->ppNdigits->setEnabled(false);
     window->ppNdigits->setCurrentIndex(6);
     EXPECT_TRUE(window->ppNdigits->isEnabled());
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(settingsText(), before);
+    EXPECT_EQ(Settings_Vars::settings, before);
 }
