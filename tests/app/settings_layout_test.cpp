@@ -152,6 +152,11 @@ struct CloseKeyCase {
     Qt::Key key;
 };
 
+void PrintTo(const CloseKeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 QWidget* defaults(SettingsWindow& window)
 {
     return window.buDefault;

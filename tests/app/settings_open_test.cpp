@@ -22,6 +22,11 @@ struct OpenCase {
     int row;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 void factory() {}
 void nothing() {}
 

@@ -13,6 +13,11 @@ struct PickCase {
     Log expected;
 };
 
+void PrintTo(const PickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 void none() {}
 void speaking()
 {
