@@ -6,15 +6,20 @@ namespace KeyCode {
 
 std::optional<int> pcKeyCode(const QKeyEvent& event)
 {
-    switch (event.key()) {
+    const int key = event.key();
+    switch (key) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Delete: return 127;
     default: break;
     }
+    // Platforms differ in the text they give a Ctrl+letter; the code does not.
+    if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
     const QString text = event.text();
     if (text.isEmpty())
         return std::nullopt;
