@@ -82,7 +82,8 @@ QSize MainWindow::contentSize() const
 
 void MainWindow::resizeContent(QSize size)
 {
-    lastSetSize_ = size + QSize(0, menuBar_->minimumHeight());
+    // The window stays within its minimum and maximum; so does the size it gets.
+    lastSetSize_ = (size + QSize(0, menuBar_->minimumHeight())).expandedTo(minimumSize()).boundedTo(maximumSize());
     resize(lastSetSize_);
 }
 
