@@ -209,7 +209,7 @@ void AppShell::Event_CancelClose()
             Global_Variables::objDialogs->showMessage("Error Saving 'Settings'");
     });
     guarded([&] {
-        if (writeMemory_ && !MemoryFile::write(folder, StateValues::memory()))
+        if (writeMemory_ && !MemoryFile::write(folder, Calculator::memory))
             Global_Variables::objDialogs->showMessage("Error Saving 'Memory'");
     });
     guarded([] { TapeContainer::getInstance()->Event_Close(); });

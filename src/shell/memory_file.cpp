@@ -130,9 +130,9 @@ bool write(const QString& folder, const Calculator::Memory& memory)
 
 UserFile::ReadResult readIntoState(const QString& folder)
 {
-    Calculator::Memory staged = StateValues::memory();
+    Calculator::Memory staged = Calculator::memory;
     const UserFile::ReadResult result = read(folder, staged);
-    StateValues::setMemory(staged);
+    Calculator::memory = staged;
     return result;
 }
 

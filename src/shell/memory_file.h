@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "engine/calculator.h"
-#include "shell/state_bridge.h"
 #include "shell/user_file.h"
 
 namespace MemoryFile {

@@ -101,13 +101,13 @@ void correct(Stored& stored)
 
 Stored current()
 {
-    return {StateValues::settings(), Global_Variables::scrScale, Global_Variables::bWinTape,
+    return {Settings_Vars::settings, Global_Variables::scrScale, Global_Variables::bWinTape,
             Global_Variables::bWinMem};
 }
 
 void apply(const Stored& stored)
 {
-    StateValues::setSettings(stored.settings);
+    Settings_Vars::settings = stored.settings;
     Global_Variables::scrScale = stored.scrScale;
     Global_Variables::bWinTape = stored.bWinTape;
     Global_Variables::bWinMem = stored.bWinMem;

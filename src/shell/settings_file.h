@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "engine/settings_vars.h"
-#include "shell/state_bridge.h"
 #include "shell/user_file.h"
 
 namespace SettingsFile {

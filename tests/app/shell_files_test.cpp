@@ -39,7 +39,7 @@ protected:
     static SettingsFile::Stored defaults()
     {
         Settings_Vars::InitSettings();
-        return {StateValues::settings(), 0.3, false, false};
+        return {Settings_Vars::settings, 0.3, false, false};
     }
     SettingsFile::Stored readSettings(const QByteArray& text)
     {
@@ -50,7 +50,7 @@ protected:
     static Calculator::Memory cleared()
     {
         Calculator::InitMemory();
-        return StateValues::memory();
+        return Calculator::memory;
     }
     Calculator::Memory readMemory(const QByteArray& text)
     {

@@ -111,7 +111,7 @@ TEST_F(ShellStart, EverythingSurvivesTheRoundTripByteForByte)
     Calculator::PrgLst[3] = "43|33|001";
     Calculator::PrgLst[999] = "36";
     const SettingsFile::Stored settings = SettingsFile::current();
-    const QJsonObject memory = MemoryFile::toJson(StateValues::memory());
+    const Calculator::Memory memory = Calculator::memory;
 
     choose("mFileQuit");
     QApplication::processEvents();
@@ -129,13 +129,18 @@ TEST_F(ShellStart, EverythingSurvivesTheRoundTripByteForByte)
     EXPECT_EQ(SettingsFile::readIntoState(userFolder()).status, UserFile::ReadResult::Status::Read);
     EXPECT_EQ(MemoryFile::readIntoState(userFolder()).status, UserFile::ReadResult::Status::Read);
     EXPECT_EQ(SettingsFile::current(), settings);
-    EXPECT_EQ(MemoryFile::toJson(StateValues::memory()), memory);
+    const Calculator::Memory& back = Calculator::memory;
+    EXPECT_EQ(back.Stk, memory.Stk);
+    EXPECT_EQ(back.fin, memory.fin);
+    EXPECT_EQ(back.StoReg, memory.StoReg);
+    EXPECT_EQ(back.Nj, memory.Nj);
+    EXPECT_EQ(back.PrgLst, memory.PrgLst);
     EXPECT_EQ(Calculator::PrgLst[2], "44|40|5");
 
     QTemporaryDir again;
     const QString folder = again.path() + '/';
     ASSERT_TRUE(SettingsFile::write(folder, SettingsFile::current()));
-    ASSERT_TRUE(MemoryFile::write(folder, StateValues::memory()));
+    ASSERT_TRUE(MemoryFile::write(folder, Calculator::memory));
     QFile s(folder + "Settings.txt"), m(folder + "Memory.txt");
     ASSERT_TRUE(s.open(QIODevice::ReadOnly) && m.open(QIODevice::ReadOnly));
     EXPECT_EQ(s.readAll(), settingsBytes);
