@@ -86,3 +86,18 @@ TEST_F(MainWindowTest, FocusStaysOnTheKeyField)
     EXPECT_TRUE(keyField()->hasFocus());
     EXPECT_EQ(Calculator::Stk[1], 2);
 }
+
+// Renders the window as it opens, with both panels, into the build folder for a look.
+TEST_F(MainWindowTest, RendersFaceAndPanelsBelowTheMenuBar)
+{
+    writeUserFile("Settings.txt", R"({"WScale":0.3,"WTape":true,"WStkFin":true})");
+    start();
+    QApplication::processEvents();
+    const QImage shot = window()->grab().toImage();
+    shot.save(QStringLiteral("main_window.png"));
+    const int menu = window()->menuBar()->height();
+    EXPECT_GT(menu, 10);
+    EXPECT_EQ(shot.size(), QSize(970, 720 + menu) * window()->devicePixelRatio());
+    EXPECT_EQ(window()->centralWidget()->geometry().top(), menu);
+    EXPECT_EQ(CalcContainer::getInstance()->mapTo(window(), QPoint(0, 0)), QPoint(0, menu));
+}
