@@ -6,8 +6,7 @@ namespace KeyCode {
 
 std::optional<int> pcKeyCode(const QKeyEvent& event)
 {
-    const int key = event.key();
-    switch (key) {
+    switch (event.key()) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return 9;
@@ -17,9 +16,6 @@ std::optional<int> pcKeyCode(const QKeyEvent& event)
     case Qt::Key_Delete: return 127;
     default: break;
     }
-    // Platforms differ in the text they give a Ctrl+letter; the code does not.
-    if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return key - Qt::Key_A + 1;
     const QString text = event.text();
     if (text.isEmpty())
         return std::nullopt;

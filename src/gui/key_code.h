@@ -8,8 +8,8 @@ class QKeyEvent;
 
 namespace KeyCode {
 // Backspace 8, Tab and Backtab 9, Return and Enter 13, Escape 27, Delete 127 by
-// key; Ctrl with a letter its control code 1 to 26; otherwise the first code point
-// of the event's text. Keys with no text (modifiers, arrows, function keys) give
-// nothing.
+// key; otherwise the first code point of the event's text (a Ctrl+letter brings
+// its control character 1 to 26 there). Keys with no text (modifiers, arrows,
+// function keys) give nothing.
 std::optional<int> pcKeyCode(const QKeyEvent& event);
 }  // namespace KeyCode

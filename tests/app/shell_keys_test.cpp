@@ -70,9 +70,10 @@ TEST_F(ShellKeys, CodesMapThroughTheTableOfEquivalents)
     EXPECT_EQ(Calculator::Stk[1], 4) << "Tab swaps x and y";
     QTest::keyClick(keyField(), Qt::Key_Backspace);
     EXPECT_EQ(Calculator::Stk[1], 0) << "Backspace clears x";
-    // Ctrl+F (code 6, not a shortcut) counts as Return.
+    // Ctrl+F (control character 6, not a shortcut) counts as Return.
     typeText("8");
-    QTest::keyClick(keyField(), Qt::Key_F, Qt::ControlModifier);
+    QKeyEvent ctrlF(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier, QStringLiteral("\x06"));
+    QApplication::sendEvent(keyField(), &ctrlF);
     EXPECT_EQ(Calculator::Stk[2], 8) << "ENTER lifted the 8";
 }
 

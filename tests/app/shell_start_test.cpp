@@ -190,7 +190,9 @@ TEST_F(ShellStart, AFailedSaveIsToldForEachFileAndTheQuitGoesOn)
     Global_Variables::AppFolder = userFolder() + "Memory.txt/";  // no folder can be there
     writeUserFile("Memory.txt", "{}");
     window()->close();
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+    // Then the tape's close tells its own failure.
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Error Saving 'Settings'", "Error Saving 'Memory'",
+                                                          "Error Saving Paper Tape content"}));
     EXPECT_FALSE(window()->isVisible());
 }
 
