@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_state.h"
+
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
@@ -11,8 +13,7 @@ namespace {
 // A chain of arithmetic and stack keys over a fixed stack, with or without the tape.
 void BM_ArithmeticChain(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
-    Calculator::InitMemory();
+    resetCalculator();
     Global_Variables::bPrint = state.range(0) != 0;
     using namespace Calculator;
     for (auto _ : state) {

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_state.h"
+
 #include <array>
 #include <string>
 
@@ -14,11 +16,7 @@ namespace {
 void freshCalculator()
 {
     Global_Variables::installNullInterfaces();
-    Settings_Vars::InitSettings();
-    Calculator::bPrgMode = false;
-    Calculator::bPrgRun = false;
-    Calculator::LastFn.clear();
-    Calculator::InitMemory();
+    resetCalculator();
 }
 
 }  // namespace

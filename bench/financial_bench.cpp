@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_state.h"
+
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
@@ -11,8 +13,7 @@
 // CF0 -2500 solves in a few steps; CF0 -50000 runs all 2000 steps to a best estimate.
 static void BM_IrrOf99FlowsRepeated99Times(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
-    Calculator::InitMemory();
+    resetCalculator();
     Calculator::StoReg[0] = -static_cast<double>(state.range(0));
     for (int j = 1; j <= 99; ++j) {
         Calculator::StoReg[j] = 100;
@@ -31,8 +32,7 @@ BENCHMARK(BM_IrrOf99FlowsRepeated99Times)->Arg(2500)->Arg(50000)->Unit(benchmark
 
 static void BM_BondYield(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
-    Global_Variables::bError = false;
+    resetCalculator();
     BondBrain priced(4.75, 0, 4.282004, 6.042018, 6.75, 100, true, false);
     const double price = priced.Price(4.75);
     for (auto _ : state) {
@@ -46,7 +46,7 @@ BENCHMARK(BM_BondYield)->Unit(benchmark::kMicrosecond);
 // A declining balance over the longest life there is.
 static DprcBrain longLifeAsset(double year)
 {
-    Settings_Vars::InitSettings();
+    resetCalculator();
     DprcBrain brain;
     brain.xBasis = 1e9;
     brain.xSalv = 1000;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_state.h"
+
 #include <array>
 
 #include "engine/calculator.h"
@@ -14,7 +16,7 @@ constexpr std::array kValues = {1234.5, 2.0 / 3.0, -0.00012345, 123456789.123, 1
 
 void displayIn(benchmark::State& state, const char* mode)
 {
-    Settings_Vars::InitSettings();
+    resetCalculator();
     Settings_Vars::fixMode = mode;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -29,7 +31,7 @@ void BM_DisplayALL(benchmark::State& state) { displayIn(state, "ALL"); }
 
 void BM_DisplayX(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
+    resetCalculator();
     std::size_t i = 0;
     for (auto _ : state) {
         Calculator::Stk[1] = kValues[i++ % kValues.size()];

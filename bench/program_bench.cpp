@@ -1,20 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_state.h"
+
 #include "engine/calculator.h"
 #include "engine/program_exec.h"
 #include "engine/program_run.h"
 #include "engine/settings_vars.h"
 
 namespace {
-
-void resetCalculator()
-{
-    Settings_Vars::InitSettings();
-    Calculator::bPrgMode = false;
-    Calculator::bPrgRun = false;
-    Calculator::bPause = false;
-    Calculator::InitMemory();
-}
 
 // One step through the step table and its handler: a jump to its own line.
 void BM_ExecuteCommandStep(benchmark::State& state)

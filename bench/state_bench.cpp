@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_state.h"
+
 #include "engine/calculator.h"
 #include "engine/settings_vars.h"
 
 static void BM_InitMemory(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
+    resetCalculator();
     for (auto _ : state) {
         Calculator::InitMemory();
         benchmark::ClobberMemory();

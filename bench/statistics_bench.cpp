@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_state.h"
+
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "operations/statistics_keys.h"
@@ -8,7 +10,7 @@
 static void BM_SigmaPlusTenThousandPoints(benchmark::State& state)
 {
     constexpr int kPoints = 10000;
-    Global_Variables::bPrint = false;
+    resetCalculator();
     for (auto _ : state) {
         Calculator::InitMemory();
         for (int i = 0; i < kPoints; ++i) {

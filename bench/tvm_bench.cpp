@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_state.h"
+
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
@@ -7,7 +9,7 @@
 // The rate of a 30-year mortgage: every solve runs the whole bisection.
 static void BM_TvmSolveRate(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
+    resetCalculator();
     Settings_Vars::bDecPer = state.range(0) != 0;
     TvmBrain& fin = *Calculator::Fin;
     for (auto _ : state) {
@@ -20,14 +22,13 @@ static void BM_TvmSolveRate(benchmark::State& state)
         fin.CalcI();
         benchmark::DoNotOptimize(fin.xI);
     }
-    Settings_Vars::InitSettings();
 }
 BENCHMARK(BM_TvmSolveRate)->ArgName("decimalPeriods")->Arg(0)->Arg(1);
 
 // No bracket from the probes: the upward scan runs before the bisection.
 static void BM_TvmSolveRateByScan(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
+    resetCalculator();
     TvmBrain& fin = *Calculator::Fin;
     for (auto _ : state) {
         fin.N = 2;

@@ -1,6 +1,7 @@
 #include "engine/calculator.h"
 
 #include "engine/display_line.h"
+#include "engine/global_variables.h"
 #include "engine/number_text.h"
 #include "engine/program_text.h"
 
@@ -8,22 +9,26 @@ namespace Calculator {
 
 void InitMemory()
 {
-    bEdit = false;
-    bLift = true;
-    bPending = false;
-    bUndo = false;
-    dspLine = "+0.00";
-    editNum.clear();
-    Fin->ClearTvmData();
-    Fin->ClearTvmMode();
-    parVal.clear();
-    prgLine = 0;
-    UndoStack.clear();
-    for (auto& line : PrgLst)
-        line.clear();
-    Stk.fill(0.0);
-    StoReg.fill(0.0);
-    Nj.fill(1);
+    memory = Memory{};
+    Global_Variables::bError = false;  // as clearing the financial registers does
+}
+
+void resetModes()
+{
+    LastFn.clear();
+    lblSeq.clear();
+    bPrgMode = false;
+    bPrgRun = false;
+    bPause = false;
+    Global_Variables::bError = false;
+    Global_Variables::errTitle.clear();
+    Global_Variables::errMsg.clear();
+    Global_Variables::bPrint = false;
+    Global_Variables::bOFF = false;
+    Global_Variables::buUpEvent = false;
+    Global_Variables::bWinTape = false;
+    Global_Variables::bWinMem = false;
+    Global_Variables::maxIteration = Global_Variables::defaultMaxIteration;
 }
 
 void LiftStack()

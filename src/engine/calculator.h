@@ -15,35 +15,74 @@ inline constexpr int kRegisterCount = 100;
 inline constexpr int kProgramLines = 1000;  // 0 to 999
 inline constexpr std::size_t kUndoLimit = 1000;
 
-inline std::array<double, kStackSize> Stk{};
-inline std::array<double, kRegisterCount> StoReg{};
-inline std::array<std::int64_t, kRegisterCount> Nj{};
-inline std::array<std::string, kProgramLines> PrgLst{};
-inline std::int64_t prgLine = -1;
-inline std::vector<std::string> UndoStack;
-inline std::string editNum;
-inline std::string dspLine = "0.00";
-
 namespace detail {
-inline TvmBrain finInstance;
+template <typename T, std::size_t N>
+constexpr std::array<T, N> filled(T value)
+{
+    std::array<T, N> items{};
+    items.fill(value);
+    return items;
 }
+}  // namespace detail
+
+// The calculator memory: what InitMemory resets and the memory files carry. The
+// defaults are the state of a fresh calculator.
+struct Memory {
+    std::array<double, kStackSize> Stk{};
+    std::array<double, kRegisterCount> StoReg{};
+    std::array<std::int64_t, kRegisterCount> Nj = detail::filled<std::int64_t, kRegisterCount>(1);
+    std::array<std::string, kProgramLines> PrgLst{};
+    std::int64_t prgLine = 0;
+    std::vector<std::string> UndoStack;
+    std::string editNum;
+    std::string dspLine = "+0.00";
+    TvmBrain fin;
+    std::string parVal;  // argument digits of the current key sequence
+    bool bEdit = false;
+    bool bLift = true;
+    bool bUndo = false;
+    bool bPending = false;  // nothing sets it; a new entry lifts on bLift alone
+
+    bool operator==(const Memory&) const = default;
+};
+
+// The one instance, as it stands from process start until the first InitMemory.
+inline Memory memory = [] {
+    Memory start;
+    start.Nj = {};
+    start.prgLine = -1;
+    start.dspLine = "0.00";
+    start.bLift = false;
+    return start;
+}();
+
+inline std::array<double, kStackSize>& Stk = memory.Stk;
+inline std::array<double, kRegisterCount>& StoReg = memory.StoReg;
+inline std::array<std::int64_t, kRegisterCount>& Nj = memory.Nj;
+inline std::array<std::string, kProgramLines>& PrgLst = memory.PrgLst;
+inline std::int64_t& prgLine = memory.prgLine;
+inline std::vector<std::string>& UndoStack = memory.UndoStack;
+inline std::string& editNum = memory.editNum;
+inline std::string& dspLine = memory.dspLine;
 // The single financial-register object; it exists for the whole process.
-inline TvmBrain* const Fin = &detail::finInstance;
+inline TvmBrain* const Fin = &memory.fin;
+inline std::string& parVal = memory.parVal;
+inline bool& bEdit = memory.bEdit;
+inline bool& bLift = memory.bLift;
+inline bool& bUndo = memory.bUndo;
+inline bool& bPending = memory.bPending;
 
 inline std::string LastFn;  // pending prefix code or two-press marker
 inline std::string lblSeq;  // text of the key-sequence annunciator
-inline std::string parVal;  // argument digits of the current key sequence
-
-inline bool bEdit = false;
-inline bool bLift = false;
-inline bool bUndo = false;
-inline bool bPending = false;  // nothing sets it; a new entry lifts on bLift alone
 inline bool bPrgMode = false;
 inline bool bPrgRun = false;
 inline bool bPause = false;
 
 // Resets the calculator memory (not the modes, the pending prefix or the settings).
 void InitMemory();
+// Puts the modes, the pending prefix, the error report and the process flags back as
+// at process start: what neither the memory nor the settings hold.
+void resetModes();
 
 void LiftStack();
 void DropStack();

@@ -42,7 +42,8 @@ inline bool bWinTape = false;   // the tape panel is shown
 inline bool bWinMem = false;    // the memory panel is shown
 
 inline double scrScale = 0.3;
-inline std::int64_t maxIteration = 2000;
+inline constexpr std::int64_t defaultMaxIteration = 2000;
+inline std::int64_t maxIteration = defaultMaxIteration;
 inline constexpr std::int64_t maxlistsize = 999;
 inline constexpr double pi = 3.141592653589793;
 

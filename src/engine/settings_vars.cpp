@@ -28,27 +28,11 @@ std::map<std::int64_t, std::int64_t> defaultKeyEquivalents()
 
 void InitSettings()
 {
-    bClickSnd = true;
-    bDecPer = false;
-    bDelDigit = false;
-    bEffSnd = true;
-    bFast = false;
-    bHilight = true;
-    bOnKeyQuit = false;
-    bPrgIns = false;
-    bSpeak = false;
-    decSep = ".";
-    fDate = "M.DY";
-    fixMode = "FIX";
-    iClickVol = 100;
-    iDspBrth = 9;
-    iEffVol = 50;
-    nDecs = 2;
-    nDigits = 10;
-    thSep = ",";
+    const bool trace = bTrace;
+    settings = Settings{};
+    bTrace = trace;
     Global_Variables::bWinTape = false;
     Global_Variables::bWinMem = false;
-    keyAsciiEquiv = defaultKeyEquivalents();
 }
 
 int decimals()

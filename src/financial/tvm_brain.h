@@ -30,6 +30,8 @@ public:
     double xBalance = 0;    // balance after the last Amort
     double xInterest = 0;   // interest summed by the last Amort
 
+    bool operator==(const TvmBrain&) const = default;
+
     // Registers 0, Group 1, schedule emptied, error flag cleared; modes kept.
     void ClearTvmData();
     // End mode, no compounded odd period.

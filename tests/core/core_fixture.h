@@ -123,28 +123,18 @@ protected:
         Global_Variables::objDialogs = &dialogs;
         Global_Variables::objApp = &app;
 
-        Global_Variables::bError = false;
-        Global_Variables::errTitle.clear();
-        Global_Variables::errMsg.clear();
-        Global_Variables::bPrint = false;
-        Global_Variables::bOFF = false;
-        Global_Variables::buUpEvent = false;
-        Global_Variables::maxIteration = 2000;
-
-        Settings_Vars::bTrace = false;
-        Settings_Vars::InitSettings();
-
-        Calculator::bPrgMode = false;
-        Calculator::bPrgRun = false;
-        Calculator::bPause = false;
-        Calculator::LastFn.clear();
-        Calculator::lblSeq.clear();
-        Calculator::Fin->Begin = false;
-        Calculator::Fin->Odd = false;
-        Calculator::InitMemory();
+        resetState();
     }
 
     void TearDown() override { Global_Variables::installNullInterfaces(); }
+
+    // A fresh calculator with default settings, as after the application's open event.
+    static void resetState()
+    {
+        Calculator::resetModes();
+        Settings_Vars::settings = Settings_Vars::Settings{};
+        Calculator::memory = Calculator::Memory{};
+    }
 
     // Tape printing on, as with the tape panel shown and trace on.
     static void printing(bool on = true) { Global_Variables::bPrint = on; }

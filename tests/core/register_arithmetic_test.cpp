@@ -7,8 +7,8 @@
 
 using namespace Calculator;
 using register_test::liveEntry;
-using register_test::Memory;
-using register_test::memory;
+using register_test::RegisterState;
+using register_test::registerState;
 using register_test::press;
 using register_test::runProgram;
 
@@ -19,7 +19,7 @@ namespace {
 struct Target {
     int reg;
     int fin;
-    double& in(Memory& m) const
+    double& in(RegisterState& m) const
     {
         return fin >= 0 ? m.financial[static_cast<std::size_t>(fin)] : m.registers[static_cast<std::size_t>(reg)];
     }
@@ -61,21 +61,21 @@ protected:
         SCOPED_TRACE(c.keys);
         InitMemory();
         setAllRegisters(100);
-        Memory seed = memory();
+        RegisterState seed = registerState();
         c.target.in(seed) = reg;
         register_test::load(seed);
         stack(x, 2, 3, 4);
         LastX() = 9;
         liveEntry(x);
         Global_Variables::errTitle = kUntouched;
-        Memory expected = memory();
+        RegisterState expected = registerState();
         (sto ? c.target.in(expected) : expected.stack[1]) = c.result;
         printing();
         tape.rows.clear();
 
         press(c.handler, sto ? "44|40" : "45|40", c.argument);
 
-        EXPECT_EQ(memory(), expected);
+        EXPECT_EQ(registerState(), expected);
         EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
         EXPECT_EQ(Global_Variables::errTitle, c.title);
         EXPECT_FALSE(bEdit);
@@ -203,13 +203,13 @@ TEST_F(RegisterArithmeticTest, RefusalsLeaveEveryRegisterAndTheTapeAlone)
         SCOPED_TRACE(std::string(c.title) + " " + c.detail);
         InitMemory();
         setAllRegisters(7);
-        Memory seed = memory();
+        RegisterState seed = registerState();
         c.target.in(seed) = c.reg;
         register_test::load(seed);
         stack(c.x, 2, 3, 4);
         LastX() = 9;
         liveEntry(c.x);
-        const Memory before = memory();
+        const RegisterState before = registerState();
         printing();
         tape.rows.clear();
 
@@ -218,7 +218,7 @@ TEST_F(RegisterArithmeticTest, RefusalsLeaveEveryRegisterAndTheTapeAlone)
         EXPECT_TRUE(Global_Variables::bError);
         EXPECT_EQ(Global_Variables::errTitle, c.title);
         EXPECT_EQ(Global_Variables::errMsg, c.detail);
-        EXPECT_EQ(memory(), before);
+        EXPECT_EQ(registerState(), before);
         EXPECT_TRUE(std::signbit(X()) == std::signbit(c.x));
         EXPECT_FALSE(bEdit);
         EXPECT_EQ(LastFn, "");
@@ -269,12 +269,12 @@ TEST_F(RegisterArithmeticTest, ProgramStepsGiveWhatTheKeysGive)
     press(Key4521, "45|21", "2");
     press(Key454015, "45|40");
     press(Key4440, "44|40", "0");
-    const Memory byKeys = memory();
+    const RegisterState byKeys = registerState();
     EXPECT_EQ(byKeys.registers[0], 15);
 
     seed();
     // An empty third field addresses R0.
     runProgram({"3", "44|30|7", "44|10|13", "45|21|2", "45|40|15", "44|40|"});
     EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
-    EXPECT_EQ(memory(), byKeys);
+    EXPECT_EQ(registerState(), byKeys);
 }

@@ -35,20 +35,20 @@ inline void liveEntry(double x)
 }
 
 // What a sequence of keys or program steps leaves in the stack and the registers.
-struct Memory {
+struct RegisterState {
     std::array<double, Calculator::kStackSize> stack;
     std::array<double, Calculator::kRegisterCount> registers;
     std::array<double, 5> financial;  // n, i, PV, PMT, FV
-    bool operator==(const Memory&) const = default;
+    bool operator==(const RegisterState&) const = default;
 };
 
-inline Memory memory()
+inline RegisterState registerState()
 {
     const TvmBrain& fin = *Calculator::Fin;
     return {Calculator::Stk, Calculator::StoReg, {fin.N, fin.xI, fin.PV, fin.PMT, fin.FV}};
 }
 
-inline void load(const Memory& m)
+inline void load(const RegisterState& m)
 {
     Calculator::Stk = m.stack;
     Calculator::StoReg = m.registers;

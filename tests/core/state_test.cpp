@@ -1,4 +1,5 @@
 #include "core_fixture.h"
+#include "key_helper.h"
 
 #include <limits>
 #include <string>
@@ -26,6 +27,7 @@ TEST_F(StateTest, InitMemoryGivesAFreshCalculator)
 
     Calculator::InitMemory();
 
+    EXPECT_EQ(Calculator::memory, Calculator::Memory{});
     EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{0, 0, 0, 0, 0}));
     EXPECT_EQ(Calculator::StoReg[42], 0);
     EXPECT_EQ(Calculator::Nj[3], 1);
@@ -39,6 +41,103 @@ TEST_F(StateTest, InitMemoryGivesAFreshCalculator)
     // Modes and the pending prefix are not memory.
     EXPECT_TRUE(Calculator::bPrgMode);
     EXPECT_EQ(Calculator::LastFn, "42");
+}
+
+TEST_F(StateTest, AStagedMemoryAppliedInOneAssignmentIsWhatEveryNameReads)
+{
+    Calculator::Memory staged = Calculator::memory;
+    staged.Stk = {9, 1, 2, 3, 4};
+    staged.StoReg[99] = 7;
+    staged.Nj[5] = 12;
+    staged.PrgLst[999] = "43|33|001";
+    staged.prgLine = 999;
+    staged.UndoStack = {"STK|1|5"};
+    staged.editNum = "+5";
+    staged.dspLine = "shown";
+    staged.fin.PV = -100;
+    staged.fin.Begin = true;
+    staged.fin.Group = 3;
+    staged.parVal = "4";
+    staged.bEdit = true;
+    staged.bLift = false;
+    staged.bUndo = true;
+    EXPECT_NE(staged, Calculator::memory);
+
+    Calculator::memory = staged;
+
+    EXPECT_EQ(Calculator::memory, staged);
+    EXPECT_EQ(Calculator::Stk, staged.Stk);
+    EXPECT_EQ(Calculator::StoReg[99], 7);
+    EXPECT_EQ(Calculator::Nj[5], 12);
+    EXPECT_EQ(Calculator::PrgLst[999], "43|33|001");
+    EXPECT_EQ(Calculator::prgLine, 999);
+    EXPECT_EQ(Calculator::UndoStack, staged.UndoStack);
+    EXPECT_EQ(Calculator::editNum, "+5");
+    EXPECT_EQ(Calculator::dspLine, "shown");
+    EXPECT_EQ(Calculator::Fin, &Calculator::memory.fin);
+    EXPECT_EQ(Calculator::Fin->PV, -100);
+    EXPECT_TRUE(Calculator::Fin->Begin);
+    EXPECT_EQ(Calculator::Fin->Group, 3);
+    EXPECT_EQ(Calculator::parVal, "4");
+    EXPECT_TRUE(Calculator::bEdit);
+    EXPECT_FALSE(Calculator::bLift);
+    EXPECT_TRUE(Calculator::bUndo);
+}
+
+TEST_F(StateTest, AStagedSettingsValueAppliedInOneAssignmentIsWhatEveryNameReads)
+{
+    namespace S = Settings_Vars;
+    S::Settings staged = S::settings;
+    staged.bClickSnd = staged.bEffSnd = staged.bHilight = false;
+    staged.bDecPer = staged.bDelDigit = staged.bFast = staged.bOnKeyQuit = true;
+    staged.bPrgIns = staged.bSpeak = staged.bTrace = true;
+    staged.decSep = ",";
+    staged.thSep = ".";
+    staged.fDate = "Y.MD";
+    staged.fixMode = "ENG";
+    staged.iClickVol = 10;
+    staged.iDspBrth = 3;
+    staged.iEffVol = 20;
+    staged.nDecs = 5;
+    staged.nDigits = 14;
+    staged.keyAsciiEquiv = {{32, 5}};
+
+    S::settings = staged;
+
+    EXPECT_EQ(S::settings, staged);
+    EXPECT_EQ((std::vector<bool>{S::bClickSnd, S::bEffSnd, S::bHilight, S::bDecPer, S::bDelDigit, S::bFast,
+                                 S::bOnKeyQuit, S::bPrgIns, S::bSpeak, S::bTrace}),
+              (std::vector<bool>{false, false, false, true, true, true, true, true, true, true}));
+    EXPECT_EQ(S::decSep + S::thSep + S::fDate + S::fixMode, ",.Y.MDENG");
+    EXPECT_EQ((std::vector<std::int64_t>{S::iClickVol, S::iDspBrth, S::iEffVol, S::nDecs, S::nDigits}),
+              (std::vector<std::int64_t>{10, 3, 20, 5, 14}));
+    EXPECT_EQ(S::keyAsciiEquiv, staged.keyAsciiEquiv);
+}
+
+TEST_F(StateTest, TheFixtureResetsThroughTheTwoValuesAndTheModes)
+{
+    keys("1 ENTER 2 f P/R");
+    Settings_Vars::nDecs = 4;
+    Calculator::bPrgRun = Calculator::bPause = true;
+    Calculator::lblSeq = "STO_";
+    Global_Methods::setError("title", "detail");
+    Global_Variables::bPrint = Global_Variables::bOFF = Global_Variables::buUpEvent = true;
+    Global_Variables::bWinTape = Global_Variables::bWinMem = true;
+    Global_Variables::maxIteration = 3;
+    ASSERT_TRUE(Calculator::bPrgMode);
+
+    resetState();
+
+    EXPECT_EQ(Calculator::memory, Calculator::Memory{});
+    EXPECT_EQ(Settings_Vars::settings, Settings_Vars::Settings{});
+    EXPECT_EQ((std::vector<bool>{Calculator::bPrgMode, Calculator::bPrgRun, Calculator::bPause,
+                                 Global_Variables::bError, Global_Variables::bPrint, Global_Variables::bOFF,
+                                 Global_Variables::buUpEvent, Global_Variables::bWinTape,
+                                 Global_Variables::bWinMem}),
+              std::vector<bool>(9, false));
+    EXPECT_EQ(Calculator::LastFn + Calculator::lblSeq + Global_Variables::errTitle + Global_Variables::errMsg,
+              "");
+    EXPECT_EQ(Global_Variables::maxIteration, 2000);
 }
 
 TEST_F(StateTest, LiftAndDropMoveTheStackWithoutLookingAtTheLiftFlag)
@@ -103,6 +202,9 @@ TEST_F(StateTest, InitSettingsRestoresDefaultsButTrace)
     Settings_Vars::keyAsciiEquiv = {{32, 5}};
     Global_Variables::bWinTape = Global_Variables::bWinMem = true;
     Settings_Vars::InitSettings();
+    Settings_Vars::Settings defaults;
+    defaults.bTrace = true;
+    EXPECT_EQ(Settings_Vars::settings, defaults);
     EXPECT_TRUE(Settings_Vars::bTrace);
     EXPECT_EQ(Settings_Vars::iEffVol, 50);
     EXPECT_FALSE(Global_Variables::bWinTape);
@@ -213,24 +315,26 @@ TEST_F(StateTest, SoundsFollowTheirSettingsAndVolumes)
 
 namespace {
 
-// A dialog that notes what had happened by the time it was shown.
+// A dialog that notes what had happened by the time it was shown, and raises a new
+// report while it is open, as a timer tick might.
 struct WitnessDialogs : IDialogs {
     const RecordingSpeech* speech = nullptr;
     std::vector<std::string> shown;
     std::size_t spokenBefore = 0;
-    bool errorWhileShown = false;
+    bool errorWhileShown = true;
     void showError(const std::string& message) override
     {
         shown.push_back(message);
         spokenBefore = speech->spoken.size();
         errorWhileShown = Global_Variables::bError;
+        Global_Methods::setError("ERROR: raised meanwhile", "detail");
     }
     void showMessage(const std::string&) override {}
 };
 
 }  // namespace
 
-TEST_F(StateTest, ErrorReportIsPrintedSpokenShownAndThenCleared)
+TEST_F(StateTest, ErrorReportIsTakenThenPrintedSpokenAndShown)
 {
     for (const bool on : {true, false}) {
         tape.rows.clear();
@@ -246,10 +350,10 @@ TEST_F(StateTest, ErrorReportIsPrintedSpokenShownAndThenCleared)
 
         const std::string message = "ERROR: '÷' operation\nDivision by 0.0";
         EXPECT_EQ(witness.shown, (std::vector<std::string>{message}));
-        EXPECT_TRUE(witness.errorWhileShown);
-        EXPECT_FALSE(Global_Variables::bError);
-        EXPECT_EQ(Global_Variables::errTitle, "ERROR: '÷' operation");
-        EXPECT_EQ(Global_Variables::errMsg, "Division by 0.0");
+        EXPECT_FALSE(witness.errorWhileShown);
+        // The report raised while the box was open is still pending.
+        EXPECT_TRUE(Global_Variables::bError);
+        EXPECT_EQ(Global_Variables::errTitle, "ERROR: raised meanwhile");
         EXPECT_TRUE(sound.played.empty());
         if (on) {
             EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"*ERROR: '÷' operation*", ""}}));

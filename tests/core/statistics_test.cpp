@@ -7,8 +7,8 @@
 
 using namespace Calculator;
 using register_test::load;
-using register_test::Memory;
-using register_test::memory;
+using register_test::RegisterState;
+using register_test::registerState;
 using register_test::press;
 using register_test::runProgram;
 using register_test::typeNumber;
@@ -52,7 +52,7 @@ TEST_F(StatisticsTest, WorkedExample)
     EXPECT_EQ(Stk, (Stack{2, 2, 4, 2, 0}));
     EXPECT_FALSE(bLift);
     EXPECT_EQ(LastFn, "49");
-    const Memory summed = memory();
+    const RegisterState summed = registerState();
 
     struct Case {
         KeyHandler handler;
@@ -227,7 +227,7 @@ TEST_F(StatisticsTest, RefusalsKeepTheSumsAndTheStack)
         setSums(c.sums);
         stack(1, 2, 3, 4);
         typeNumber("7");
-        const Memory before = memory();
+        const RegisterState before = registerState();
         printing();
         tape.rows.clear();
 
@@ -236,7 +236,7 @@ TEST_F(StatisticsTest, RefusalsKeepTheSumsAndTheStack)
         EXPECT_TRUE(Global_Variables::bError);
         EXPECT_EQ(Global_Variables::errTitle, c.title);
         EXPECT_EQ(Global_Variables::errMsg, c.detail);
-        EXPECT_EQ(memory(), before);
+        EXPECT_EQ(registerState(), before);
         EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"", " 7.00"}}));
         // Only the weighted mean ends the entry on a refusal; the others leave it open.
         const bool closed = c.handler == Key436;
@@ -336,7 +336,7 @@ TEST_F(StatisticsTest, ProgramStepsGiveWhatTheKeysGive)
         addPair("2", "4");
         typeNumber(c.given);
         press(c.handler, c.prefix);
-        const Memory byKeys = memory();
+        const RegisterState byKeys = registerState();
 
         InitMemory();
         if (*c.given)
@@ -344,6 +344,6 @@ TEST_F(StatisticsTest, ProgramStepsGiveWhatTheKeysGive)
         else
             runProgram({"2", "36", "1", "49", "4", "36", "2", "49", c.step});
         EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
-        EXPECT_EQ(memory(), byKeys);
+        EXPECT_EQ(registerState(), byKeys);
     }
 }

@@ -1,0 +1,12 @@
+// Every benchmark starts from a fresh calculator with default settings.
+#pragma once
+
+#include "engine/calculator.h"
+#include "engine/settings_vars.h"
+
+inline void resetCalculator()
+{
+    Calculator::resetModes();
+    Settings_Vars::settings = Settings_Vars::Settings{};
+    Calculator::memory = Calculator::Memory{};
+}
