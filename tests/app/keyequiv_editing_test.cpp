@@ -66,6 +66,8 @@ const TypingCase typingCases[] = {
     {"FunctionKey", 0, {Qt::Key_F5, ""}, {}, {}},
 };
 
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
+
 class KeyEquivTyping : public KeyEquivTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(KeyEquivTyping, RenewsTableFieldsAndTooltipsOrRefuses)
@@ -199,6 +201,8 @@ const ClearCase clearCases[] = {
     {"OnlyTheShownOfTwoCodes", {{66, 5}}, {5}, 1, {66}, {{5, ""}}},
     {"TheLastClickedKey", {}, {5, 30}, 1, {13}, {{30, ""}}},
 };
+
+void PrintTo(const ClearCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyEquivClear : public KeyEquivTest, public ::testing::WithParamInterface<ClearCase> {};
 

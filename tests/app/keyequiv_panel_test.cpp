@@ -127,14 +127,17 @@ void expectDesignLayout(const KeyEquivContainer& editor)
 TEST_F(KeyEquivPanel, FieldsLieOverTheirKeysAtEveryFaceScale)
 {
     expectDesignLayout(*panel);
+    std::vector<int> enterWidths;
     for (double scale : {0.3, 0.55}) {
         SCOPED_TRACE(scale);
         Global_Variables::scrScale = scale;
         CalcContainer::getInstance()->UpdateLayout();
+        enterWidths.push_back(faceKey(30)->width());
         KeyEquivContainer other;
         other.Event_Open();
         expectDesignLayout(other);
     }
+    EXPECT_NE(enterWidths[0], enterWidths[1]);  // the face did change size
 }
 
 TEST_F(KeyEquivPanel, ClickSelectsTheWholeFieldAndFramesIt)
