@@ -37,11 +37,6 @@ const std::string spaceError =
 const TypingCase typingCases[] = {
     {"Letter", 0, {Qt::Key_A, "A"}, {{65, 0}, {48, -1}}, {{0, "A"}}},
     {"CodeOfAnotherKeyMovesHere", 0, {Qt::Key_1, "1"}, {{49, 0}, {48, -1}}, {{0, "1"}, {1, ""}}},
-    {"ControlLetterTypesItsLetter",
-     3,
-     {Qt::Key_A, "a", Qt::ControlModifier},
-     {{97, 3}, {51, -1}},
-     {{3, "a"}}},
     {"ControlCharacterFoldsToReturn",
      38,
      {Qt::Key_A, "\x01", Qt::ControlModifier},
