@@ -237,8 +237,7 @@ bool clearlyInside(double magnitude, double lowest, double highest)
 // FIX text, or ALL text when dropTrailingZeros is set.
 void appendFixed(std::string& out, double magnitude, bool dropTrailingZeros)
 {
-    // Nudges a decimal half that the double stores a little below it (1.005) upward.
-    const double n = magnitude + 1E-10;
+    const double n = magnitude + NumberText::kFixNudge;
     const int integerDigits = integerDigitsAtNine(n);
     const int digits = Settings_Vars::digits();
     int decimals = Settings_Vars::decimals();

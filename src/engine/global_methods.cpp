@@ -28,13 +28,16 @@ void PlaySound(std::int64_t n)
 
 void ShowErrorMessage()
 {
-    const std::string message = Global_Variables::errTitle + "\n" + Global_Variables::errMsg;
+    // Taken before it is shown: a report raised while the modal box is open stays
+    // pending instead of being cleared with this one.
+    const std::string title = Global_Variables::errTitle;
+    const std::string message = title + "\n" + Global_Variables::errMsg;
+    Global_Variables::bError = false;
     if (Global_Variables::bPrint)
-        Global_Variables::objTape->PrintKey("*" + Global_Variables::errTitle + "*", "");
+        Global_Variables::objTape->PrintKey("*" + title + "*", "");
     if (Settings_Vars::bSpeak)
         Global_Variables::objSpeech->speak(message);
     Global_Variables::objDialogs->showError(message);
-    Global_Variables::bError = false;
 }
 
 void setError(const std::string& title, const std::string& detail)

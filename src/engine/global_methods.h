@@ -10,7 +10,8 @@ namespace Global_Methods {
 // any other number plays the error sound.
 void PlaySound(std::int64_t n);
 
-// Shows the pending error report: tape line, speech, modal dialog; then clears bError.
+// Takes the pending error report (clears bError), then writes its tape line, speaks
+// it and shows it in the modal dialog.
 void ShowErrorMessage();
 
 // Display text of a number by the number format, decimals, digits and separators.

@@ -36,6 +36,10 @@ std::string fixed(double value, int decimals);
 // infinities and NaN as in fixed().
 std::string scientific(double value, int decimals);
 
+// What the FIX display adds to a magnitude before it rounds, so that a decimal half
+// the double stores a little below it (1.005) shows rounded up.
+inline constexpr double kFixNudge = 1E-10;
+
 // The value rounded to the given decimals, exactly as fixed() rounds it; infinities
 // and NaN come back unchanged.
 double roundHalfAway(double value, int decimals);

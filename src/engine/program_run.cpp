@@ -29,6 +29,9 @@ void stopRun()
     Global_Variables::objCalc->stopRunTimer();
     Global_Variables::objCalc->UpdateDisplay();
     Global_Variables::objCalc->setDisplayVisible(true);
+    // Shown here, not at the next key release, so the next key starts with no report.
+    if (Global_Variables::bError)
+        Global_Methods::ShowErrorMessage();
 }
 
 void runFast()

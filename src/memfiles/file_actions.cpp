@@ -16,7 +16,7 @@ namespace File_Actions {
 
 namespace {
 
-const QString fileError = QStringLiteral("File Error");
+const QString fileError = QString::fromLatin1(MemoryFile::fileError);
 
 QtFileChooser qtChooser;
 IFileChooser* current = &qtChooser;
@@ -78,8 +78,8 @@ std::unique_ptr<QFileDialog> QtFileChooser::openDialog(const Ftypes::FileType& t
     return dialog;
 }
 
-std::unique_ptr<QFileDialog> QtFileChooser::saveDialog(const Ftypes::FileType& type, const QString& defaultName,
-                                                       QWidget* parent)
+std::unique_ptr<QFileDialog> QtFileChooser::saveDialog(const Ftypes::FileType& type,
+                                                       const QString& defaultName, QWidget* parent)
 {
     auto dialog = fileDialog(type, parent);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -153,7 +153,14 @@ bool FileSave(const Ftypes::FileType& type, const QString& defaultName, const QJ
 
 void MemoryLoad()
 {
-    (void)FileLoad(Ftypes::MemType());
+    const std::optional<LoadedFile> file = FileLoad(Ftypes::MemType());
+    if (!file)
+        return;
+    const MemoryFile::Parsed parsed = MemoryFile::parse(file->bytes, file->name);
+    if (parsed.staged)
+        MemoryFile::apply(*parsed.staged);
+    if (parsed.report)
+        report(parsed.report->title, parsed.report->message);
 }
 
 }  // namespace File_Actions

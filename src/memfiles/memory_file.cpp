@@ -34,30 +34,29 @@ QJsonValue text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-QString indexed(const char* prefix, int index, int width)
-{
-    return QLatin1String(prefix) + QStringLiteral("%1").arg(index, width, 10, QLatin1Char('0'));
-}
-
 QJsonObject stackGroup()
 {
     const auto& s = Calculator::Stk;
-    return {{"X", number(s[1])}, {"Y", number(s[2])}, {"Z", number(s[3])}, {"T", number(s[4])}, {"LX", number(s[0])}};
+    return {{"X", number(s[1])},
+            {"Y", number(s[2])},
+            {"Z", number(s[3])},
+            {"T", number(s[4])},
+            {"LX", number(s[0])}};
 }
 
 QJsonObject finGroup()
 {
     const TvmBrain& f = *Calculator::Fin;
-    return {{"N", number(f.N)},   {"I", number(f.xI)},  {"PV", number(f.PV)},  {"PMT", number(f.PMT)},
-            {"FV", number(f.FV)}, {"BEG", f.Begin},     {"ODD", f.Odd},        {"GRP", integer(f.Group)}};
+    return {{"N", number(f.N)},   {"I", number(f.xI)}, {"PV", number(f.PV)}, {"PMT", number(f.PMT)},
+            {"FV", number(f.FV)}, {"BEG", f.Begin},    {"ODD", f.Odd},       {"GRP", integer(f.Group)}};
 }
 
 QJsonObject registerGroup()
 {
     QJsonObject group;
     for (int i = 0; i < Calculator::kRegisterCount; ++i) {
-        group.insert(indexed("R", i, 2), number(Calculator::StoReg[i]));
-        group.insert(indexed("N", i, 2), integer(Calculator::Nj[i]));
+        group.insert(registerKey('R', i), number(Calculator::StoReg[i]));
+        group.insert(registerKey('N', i), integer(Calculator::Nj[i]));
     }
     return group;
 }
@@ -67,18 +66,31 @@ QJsonObject programGroup()
     QJsonObject group;
     for (int j = 0; j < Calculator::kProgramLines; ++j)
         if (!Calculator::PrgLst[j].empty())
-            group.insert(indexed("", j, 3), text(Calculator::PrgLst[j]));
+            group.insert(programKey(j), text(Calculator::PrgLst[j]));
     return group;
 }
 
 QJsonObject settingsGroup()
 {
     using namespace Settings_Vars;
-    return {{"NXX", bDecPer}, {"DATE", text(fDate)}, {"FIXM", text(fixMode)},
-            {"DECS", integer(nDecs)}, {"NDIG", integer(nDigits)}};
+    return {{"NXX", bDecPer},
+            {"DATE", text(fDate)},
+            {"FIXM", text(fixMode)},
+            {"DECS", integer(nDecs)},
+            {"NDIG", integer(nDigits)}};
 }
 
 }  // namespace
+
+QString registerKey(char prefix, int index)
+{
+    return QLatin1Char(prefix) + QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+QString programKey(int line)
+{
+    return QStringLiteral("%1").arg(line, 3, 10, QLatin1Char('0'));
+}
 
 QJsonObject build(const MemoryGroups& groups)
 {
@@ -94,6 +106,12 @@ QJsonObject build(const MemoryGroups& groups)
     if (groups.pref)
         root.insert("SETT", settingsGroup());
     return root;
+}
+
+void apply(const Staged& staged)
+{
+    Calculator::memory = staged.memory;
+    Settings_Vars::settings = staged.settings;
 }
 
 }  // namespace MemoryFile

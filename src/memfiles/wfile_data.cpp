@@ -69,18 +69,11 @@ QPushButton* button(QWidget* parent, const char* text, int left)
 }  // namespace
 
 WFileData::WFileData(QWidget* parent)
-    : QDialog(parent),
-      cbRegs(checkBox(this, "Storage Registers", 100)),
-      cbPrgm(checkBox(this, "Program Memory", 140)),
-      cbStk(checkBox(this, "Stack Registers", 40)),
-      cbFin(checkBox(this, "Financial Registers", 70)),
-      cbPref(checkBox(this, "Settings Data", 180)),
-      lblTitle(title(this)),
-      Line4(line(this, 30)),
-      buOk(button(this, "Ok", 110)),
-      buCancel(button(this, "Cancel", 10)),
-      Line1(line(this, 130)),
-      Line2(line(this, 170)),
+    : QDialog(parent), cbRegs(checkBox(this, "Storage Registers", 100)),
+      cbPrgm(checkBox(this, "Program Memory", 140)), cbStk(checkBox(this, "Stack Registers", 40)),
+      cbFin(checkBox(this, "Financial Registers", 70)), cbPref(checkBox(this, "Settings Data", 180)),
+      lblTitle(title(this)), Line4(line(this, 30)), buOk(button(this, "Ok", 110)),
+      buCancel(button(this, "Cancel", 10)), Line1(line(this, 130)), Line2(line(this, 170)),
       Line3(line(this, 210))
 {
     setWindowTitle(QStringLiteral("Untitled"));

@@ -122,7 +122,10 @@ double roundTo(double x, std::int64_t decimals)
     if (!std::isfinite(x))
         return x;
     const int places = static_cast<int>(std::clamp<std::int64_t>(decimals, 0, 12));
-    const double magnitude = NumberText::roundHalfAway(std::fabs(x), places);
+    // At the display's decimals it rounds as FIX shows, so RND keeps what was on the
+    // display; the 10-decimal rounding of the IRR search takes no nudge.
+    const double nudge = places <= 9 ? NumberText::kFixNudge : 0.0;
+    const double magnitude = NumberText::roundHalfAway(std::fabs(x) + nudge, places);
     return x < 0.0 ? -magnitude : magnitude;
 }
 

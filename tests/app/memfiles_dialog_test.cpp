@@ -95,7 +95,7 @@ TEST_F(MemfilesDialog, DesignedLikeTheTable)
     EXPECT_TRUE(dialog->buOk->isDefault());
 
     // Tab order is the design's, not top to bottom.
-    QWidget* const order[] = {dialog->cbRegs, dialog->cbPrgm, dialog->cbStk, dialog->cbFin,
+    QWidget* const order[] = {dialog->cbRegs, dialog->cbPrgm, dialog->cbStk,    dialog->cbFin,
                               dialog->cbPref, dialog->buOk,   dialog->buCancel, dialog->cbRegs};
     for (std::size_t i = 1; i < std::size(order); ++i)
         EXPECT_EQ(nextTabStop(order[i - 1]), order[i]) << i;
@@ -205,7 +205,8 @@ TEST_F(MemfilesDialog, AReopeningShowsTheNewCallersBoxesNotTheOldOnes)
     QTest::mouseClick(dialog->cbPref, Qt::LeftButton);
     QTest::keyClick(dialog, Qt::Key_Escape);
     settle();
-    EXPECT_EQ(boxes(*open({false, true, false, false, false})), (MemoryGroups{false, true, false, false, false}));
+    EXPECT_EQ(boxes(*open({false, true, false, false, false})),
+              (MemoryGroups{false, true, false, false, false}));
 }
 
 TEST_F(MemfilesDialog, ACancelledSaveIsReportedAndStillClosesTheDialog)
@@ -240,8 +241,8 @@ TEST_F(MemfilesDialog, AFailedWriteKeepsTheOldFileAndTheDialogAsItWas)
         dialog->buOk->click();
         settle();
         const QString name = QFileInfo(target).fileName();
-        EXPECT_EQ(dialogs.errors,
-                  std::vector<std::string>{errorBox("File Error", "Can't save the '" + name.toStdString() + "' file")});
+        EXPECT_EQ(dialogs.errors, std::vector<std::string>{errorBox(
+                                      "File Error", "Can't save the '" + name.toStdString() + "' file")});
         ASSERT_EQ(WFileData::instance(), dialog);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(boxes(*dialog), chosen);

@@ -20,7 +20,7 @@ class RecordingChooser : public File_Actions::IFileChooser {
 public:
     std::optional<QString> openAnswer;  // nothing: the user cancels
     std::optional<QString> saveAnswer;
-    std::vector<QString> opens;  // the filter of each open dialog
+    std::vector<QString> opens;                      // the filter of each open dialog
     std::vector<std::pair<QString, QString>> saves;  // filter and default name
 
     std::optional<QString> chooseOpen(const Ftypes::FileType& type) override
@@ -76,5 +76,8 @@ protected:
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // The messages shown in the error box, each title, line break, text.
-    static std::string errorBox(const char* title, const std::string& text) { return std::string(title) + "\n" + text; }
+    static std::string errorBox(const char* title, const std::string& text)
+    {
+        return std::string(title) + "\n" + text;
+    }
 };

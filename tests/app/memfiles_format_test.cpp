@@ -30,9 +30,10 @@ TEST_F(MemfilesFormat, SettingsAloneGiveThisCompactText)
     Settings_Vars::fixMode = "SCI";
     Settings_Vars::nDecs = 4;
     Settings_Vars::nDigits = 12;
-    EXPECT_EQ(exportText({false, false, false, false, true}),
-              R"({"ID":"Q7X","LOGIC":"RPN","SETT":{"DATE":"D.MY","DECS":4,"FIXM":"SCI","NDIG":12,"NXX":true},)"
-              R"("TYPE":"MEMORY"})");
+    EXPECT_EQ(
+        exportText({false, false, false, false, true}),
+        R"({"ID":"Q7X","LOGIC":"RPN","SETT":{"DATE":"D.MY","DECS":4,"FIXM":"SCI","NDIG":12,"NXX":true},)"
+        R"("TYPE":"MEMORY"})");
 }
 
 TEST_F(MemfilesFormat, StackAndFinancialGroupsHoldTheirValuesWithTheirTypes)
@@ -116,12 +117,13 @@ TEST_F(MemfilesFormat, ProgramCarriesOnlyItsNonEmptyLines)
 
 TEST_F(MemfilesFormat, SavingOverAFileLeavesExactlyTheNewText)
 {
+    stack(4, 3, 2, 1);
+    const QByteArray fresh = exportText({true, false, false, false, false});
+    ASSERT_TRUE(QFile::rename(path("out.q7x"), path("fresh.q7x")));
     writeFile(path("out.q7x"), QByteArray(5000, 'x') + "\n");
-    const QByteArray text = exportText({true, false, false, false, false});
-    EXPECT_TRUE(text.startsWith(R"({"ID":"Q7X",)"));
-    EXPECT_TRUE(text.endsWith(R"("TYPE":"MEMORY"})"));
-    EXPECT_EQ(jsonOf(text)["STK"].toObject().size(), 5);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.q7x"});
+    EXPECT_EQ(exportText({true, false, false, false, false}), fresh);
+    EXPECT_EQ(jsonOf(fresh)["STK"].toObject()["X"].toDouble(), 4);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"fresh.q7x", "out.q7x"}));
 }
 
 TEST(MemfilesTypes, TextThenMemoryWithOneFilterEach)

@@ -152,6 +152,8 @@ TEST_F(GuardedMathTest, RoundToKeepsTheSignAndCapsTheDecimals)
         {-0.125, 2, -0.13},
         {2.5, 0, 3},
         {-2.5, 0, -3},
+        {1.005, 2, 1.01},          // as FIX shows it, the double being a hair below
+        {1.00000000004, 10, 1.0},  // the IRR search's rounding takes no display nudge
         {0.1234567890123456, 15, 0.123456789012},  // at most 12 decimals
         {2.71828, -3, 3},                          // no decimals below none
         {1e300, 2, 1e300},

@@ -1,8 +1,12 @@
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "arithmetic_helpers.h"
+#include "engine/global_methods.h"
+#include "engine/number_text.h"
+#include "key_helper.h"
 #include "engine/step_table.h"
 #include "operations/arithmetic_keys.h"
 #include "operations/math_keys.h"
@@ -81,7 +85,7 @@ TEST_F(MathKeysTest, RoundsToTheDecimalsSettingInEveryFormat)
         double x, rounded;
     };
     const Case cases[] = {{"FIX", 0, 2.5, 3}, {"SCI", 2, -1.23456, -1.23}, {"ALL", 4, 0.123456, 0.1235},
-                          {"ENG", 9, 1.0000000004, 1.0}};
+                          {"ENG", 9, 1.0000000003, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         Settings_Vars::fixMode = c.format;
@@ -90,6 +94,35 @@ TEST_F(MathKeysTest, RoundsToTheDecimalsSettingInEveryFormat)
         Key4214();
         EXPECT_EQ(X(), c.rounded);
         EXPECT_EQ(LastX(), c.x);
+    }
+}
+
+// RND leaves in X the number that FIX shows at the same decimals, the display's nudge
+// of a half stored a hair below it included.
+TEST_F(MathKeysTest, RoundsToWhatTheFixDisplayShows)
+{
+    struct Case {
+        double x;
+        int decimals;
+        double rounded;
+        bool shownInFix;  // FIX shows 0.5 at 0 decimals in SCI
+    };
+    const Case cases[] = {
+        {1.005, 2, 1.01, true},          {2.675, 2, 2.68, true},           {1.0049999, 2, 1.0, true},
+        {0.125, 2, 0.13, true},          {-1.005, 2, -1.01, true},         {1234567.125, 2, 1234567.13, true},
+        {1.0049999, 6, 1.005, true}, {0.0000000015, 9, 2e-9, true},    {2.5, 0, 3, true},
+        {0.5, 0, 1, false},              {1.00499999995, 2, 1.01, true},   {-2.675, 1, -2.7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " at FIX " << c.decimals);
+        keys("f " + std::to_string(c.decimals));
+        stack(c.x);
+        const std::string shown = Global_Methods::Display(c.x);
+        keys("f RND");
+        EXPECT_EQ(X(), c.rounded);
+        if (c.shownInFix) {
+            EXPECT_EQ(NumberText::parsePasted(shown, ".", ","), X()) << shown;
+        }
     }
 }
 

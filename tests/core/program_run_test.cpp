@@ -8,6 +8,7 @@
 #include "engine/global_methods.h"
 #include "engine/program_exec.h"
 #include "engine/program_run.h"
+#include "key_helper.h"
 #include "program_helpers.h"
 
 namespace {
@@ -130,19 +131,44 @@ TEST_F(ProgramRunTest, KeyPressedDuringAPauseStopsAfterIt)
     EXPECT_EQ(prgLine, 2);
 }
 
-TEST_F(ProgramRunTest, FailedStepStopsAtTheNextTickAndStaysReported)
+TEST_F(ProgramRunTest, FailedStepStopsAtTheNextTickAndIsReportedThereOnce)
 {
-    loadProgram({"17", "1"});
-    Key31();
-    RSTimer_Action();
-    EXPECT_TRUE(Global_Variables::bError);
-    EXPECT_EQ(prgLine, 2);
-    RSTimer_Action();
+    printing();
+    loadProgram({"1", "36", "0", "10", "1"});  // 1 ENTER 0 ÷ 1
+    keys("10 n 5 i 100 CHS PMT 0 FV R/S");
+    // What the face had done by the time the report was shown.
+    struct WitnessDialogs : RecordingDialogs {
+        const RecordingFace* face = nullptr;
+        int updatesWhenShown = -1;
+        bool visibleWhenShown = false;
+        void showError(const std::string& message) override
+        {
+            RecordingDialogs::showError(message);
+            updatesWhenShown = face->updates;
+            visibleWhenShown = face->displayVisible;
+        }
+    } witness;
+    witness.face = &face;
+    Global_Variables::objDialogs = &witness;
+    EXPECT_EQ(tickUntilStopped(), 5);
     expectIdle();
-    EXPECT_EQ(prgLine, 2);
+    EXPECT_EQ(prgLine, 5);
     EXPECT_EQ(X(), 0.0);
-    EXPECT_TRUE(Global_Variables::bError);  // shown at the next key release, not here
-    EXPECT_TRUE(dialogs.errors.empty());
+    const std::vector<std::string> report{"ERROR: '÷' operation\nDivision by 0.0"};
+    EXPECT_EQ(witness.errors, report);
+    EXPECT_FALSE(Global_Variables::bError);
+    // The report follows the stop line, on a display already renewed and visible.
+    ASSERT_GE(tape.rows.size(), 2u);
+    EXPECT_EQ(tape.rows[tape.rows.size() - 2], kStop);
+    EXPECT_EQ(tape.rows.back(), (TapeRow{"*ERROR: '÷' operation*", ""}));
+    EXPECT_EQ(witness.updatesWhenShown, face.updates);
+    EXPECT_TRUE(witness.visibleWhenShown);
+
+    // The next keys start with no report pending: the TVM keys store and solve.
+    keys("FV PV");
+    EXPECT_EQ(witness.errors, report);
+    EXPECT_NEAR(Fin->PV, 772.17, 0.005);
+    EXPECT_EQ(X(), Fin->PV);
 }
 
 TEST_F(ProgramRunTest, RunningPastTheLastLineStopsThere)

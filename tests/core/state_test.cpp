@@ -315,24 +315,26 @@ TEST_F(StateTest, SoundsFollowTheirSettingsAndVolumes)
 
 namespace {
 
-// A dialog that notes what had happened by the time it was shown.
+// A dialog that notes what had happened by the time it was shown, and raises a new
+// report while it is open, as a timer tick might.
 struct WitnessDialogs : IDialogs {
     const RecordingSpeech* speech = nullptr;
     std::vector<std::string> shown;
     std::size_t spokenBefore = 0;
-    bool errorWhileShown = false;
+    bool errorWhileShown = true;
     void showError(const std::string& message) override
     {
         shown.push_back(message);
         spokenBefore = speech->spoken.size();
         errorWhileShown = Global_Variables::bError;
+        Global_Methods::setError("ERROR: raised meanwhile", "detail");
     }
     void showMessage(const std::string&) override {}
 };
 
 }  // namespace
 
-TEST_F(StateTest, ErrorReportIsPrintedSpokenShownAndThenCleared)
+TEST_F(StateTest, ErrorReportIsTakenThenPrintedSpokenAndShown)
 {
     for (const bool on : {true, false}) {
         tape.rows.clear();
@@ -348,10 +350,10 @@ TEST_F(StateTest, ErrorReportIsPrintedSpokenShownAndThenCleared)
 
         const std::string message = "ERROR: '÷' operation\nDivision by 0.0";
         EXPECT_EQ(witness.shown, (std::vector<std::string>{message}));
-        EXPECT_TRUE(witness.errorWhileShown);
-        EXPECT_FALSE(Global_Variables::bError);
-        EXPECT_EQ(Global_Variables::errTitle, "ERROR: '÷' operation");
-        EXPECT_EQ(Global_Variables::errMsg, "Division by 0.0");
+        EXPECT_FALSE(witness.errorWhileShown);
+        // The report raised while the box was open is still pending.
+        EXPECT_TRUE(Global_Variables::bError);
+        EXPECT_EQ(Global_Variables::errTitle, "ERROR: raised meanwhile");
         EXPECT_TRUE(sound.played.empty());
         if (on) {
             EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"*ERROR: '÷' operation*", ""}}));

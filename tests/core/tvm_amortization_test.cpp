@@ -181,13 +181,14 @@ TEST_F(TvmAmortizationTest, ScheduleRowsPerGroup)
     Settings_Vars::nDecs = 4;
     Settings_Vars::fixMode = "SCI";
     fin().Schedule();
-    // Thirty years and the few cents the rounded payments leave over.
+    // Thirty years and the few cents the rounded payments leave over; each month's
+    // interest is booked at the cent the display shows, as exact decimals give it.
     ASSERT_EQ(fin().AmrtTable.size(), 32u);
     EXPECT_EQ(fin().AmrtTable[0], "Period\tInterest\tPrincipal\tBalance");
     EXPECT_EQ(fin().AmrtTable[1], "1To12\t-5,966.60\t-1,228.00\t 98,772.00");
-    EXPECT_EQ(fin().AmrtTable[2], "13To24\t-5,890.85\t-1,303.75\t 97,468.25");
+    EXPECT_EQ(fin().AmrtTable[2], "13To24\t-5,890.86\t-1,303.74\t 97,468.26");
     // The last payment repays only the balance left.
-    EXPECT_EQ(fin().AmrtTable[31], "361To372\t 0.00\t-0.42\t 0.00");
+    EXPECT_EQ(fin().AmrtTable[31], "361To372\t 0.00\t-0.45\t 0.00");
     EXPECT_EQ(Settings_Vars::nDecs, 4);
     EXPECT_EQ(Settings_Vars::fixMode, "SCI");
 }
