@@ -157,6 +157,9 @@ TEST_F(SettingsTest, DefaultsKeepsThePanelsShownAndSpeaksNothing)
     Global_Variables::bWinTape = true;
     SettingsWindow* window = openWindow();
     log.clear();
+    // The face's tooltips wait for the next key accepted in the editor.
+    for (int i = 0; i < 39; ++i)
+        CalcContainer::getInstance()->Key(i)->setToolTip("untouched");
 
     QTest::mouseClick(window->buDefault, Qt::LeftButton);
 
@@ -175,6 +178,8 @@ TEST_F(SettingsTest, DefaultsKeepsThePanelsShownAndSpeaksNothing)
     EXPECT_TRUE(Global_Variables::bWinMem);
     EXPECT_TRUE(Global_Variables::bWinTape);
     EXPECT_EQ(Settings_Vars::settings, factorySettings);
+    for (int i = 0; i < 39; ++i)
+        EXPECT_EQ(CalcContainer::getInstance()->Key(i)->toolTip(), "untouched") << "key " << i;
 
     // The panels stay in step with the colour afterwards too.
     log.clear();
