@@ -1,6 +1,6 @@
 // Opening the settings window, "Defaults" and "Close": what each sets off, in order.
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "decoder/decoder.h"
