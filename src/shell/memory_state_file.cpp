@@ -1,11 +1,11 @@
-#include "shell/memory_file.h"
+#include "shell/memory_state_file.h"
 
 #include <QJsonValue>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace MemoryFile {
+namespace MemoryStateFile {
 
 namespace {
 using UserFile::assign;
@@ -136,4 +136,4 @@ UserFile::ReadResult readIntoState(const QString& folder)
     return result;
 }
 
-}  // namespace MemoryFile
+}  // namespace MemoryStateFile
