@@ -4,13 +4,33 @@
 
 namespace Decoder {
 
-std::map<std::int64_t, std::string> tooltipLabels()
+namespace {
+
+// The labels both tables give alike: the printable characters and the control keys
+// whose names do not differ.
+std::map<std::int64_t, std::string> sharedLabels()
 {
     std::map<std::int64_t, std::string> labels = {
-        {8, "←"}, {9, "Tab"}, {10, "LF"}, {12, "FF"}, {13, "⮐"}, {27, "ESC"}, {32, "space"}, {127, "DEL"},
+        {8, "←"}, {10, "LF"}, {12, "FF"}, {13, "⮐"}, {27, "ESC"}, {127, "DEL"},
     };
     for (int code = 33; code <= 126; ++code)
         labels[code] = std::string(1, static_cast<char>(code));
+    return labels;
+}
+
+}  // namespace
+
+std::map<std::int64_t, std::string> tooltipLabels()
+{
+    auto labels = sharedLabels();
+    labels.insert({{9, "Tab"}, {32, "space"}});
+    return labels;
+}
+
+std::map<std::int64_t, std::string> editorLabels()
+{
+    auto labels = sharedLabels();
+    labels.insert({{1, "⮐"}, {2, "⮐"}, {3, "⮐"}, {9, "TAB"}, {11, "⮐"}, {32, "SPACE"}});
     return labels;
 }
 

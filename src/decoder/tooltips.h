@@ -7,8 +7,14 @@
 
 namespace Decoder {
 
-// PC character code -> the label that names the PC key (102 entries).
+// PC character code -> the label that names the PC key (102 entries), as the face's
+// tooltips show it at start-up: "Tab" and "space".
 std::map<std::int64_t, std::string> tooltipLabels();
+
+// PC character code -> label for the keyboard-equivalents editor (106 entries): the
+// same labels with "TAB" and "SPACE" in capitals, and codes 1, 2, 3 and 11 also named
+// "⮐", for equivalents stored under them.
+std::map<std::int64_t, std::string> editorLabels();
 
 // Key index -> tooltip for every key that a labelled code of the table presses;
 // keys missing from the result keep their tooltips. The last labelled code of a key

@@ -1,37 +1,398 @@
 #include "face/calc_container.h"
 
-#include "decoder/decoder.h"
-#include "engine/global_variables.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
 
-CalcContainer::CalcContainer(QWidget* parent) : QWidget(parent) {}
+#include "decoder/decoder.h"
+#include "decoder/tooltips.h"
+#include "engine/calculator.h"
+#include "engine/entry_keys.h"
+#include "engine/global_methods.h"
+#include "engine/global_variables.h"
+#include "engine/number_text.h"
+#include "engine/program_run.h"
+#include "engine/settings_vars.h"
+#include "face/assets.h"
+#include "face/display_glyphs.h"
+#include "face/face_design.h"
+#include "face/key_painting.h"
+#include "gui/global_variables_gui.h"
+#include "gui/guarded.h"
+
+CalcContainer* CalcContainer::CalcObj = nullptr;
+
+namespace {
+
+const QColor kOffColor(105, 115, 90);
+
+int scaled(qint64 value, double scale) { return static_cast<int>(std::trunc(static_cast<double>(value) * scale)); }
+
+void place(QWidget* widget, qint64 x, qint64 y, qint64 w, qint64 h, double scale)
+{
+    widget->setGeometry(scaled(x, scale), scaled(y, scale), scaled(w, scale), scaled(h, scale));
+}
+
+template <typename Control>
+void setDesign(Control* control, const FaceDesign::Rect& rect)
+{
+    control->oX = rect.oX;
+    control->oY = rect.oY;
+    control->oW = rect.oW;
+    control->oH = rect.oH;
+    control->setGeometry(rect.oX, rect.oY, rect.oW, rect.oH);
+}
+
+}  // namespace
+
+CalcContainer::CalcContainer(QWidget* parent) : QWidget(parent)
+{
+    resize(static_cast<int>(oW), static_cast<int>(oH));
+    setFocusPolicy(Qt::NoFocus);
+    CreateControls();
+}
 
 CalcContainer::~CalcContainer()
 {
     if (Global_Variables::objCalc == this)
         Global_Variables::objCalc = &Global_Variables::detail::nullFace;
+    if (CalcObj == this)
+        CalcObj = nullptr;
 }
 
 CalcContainer* CalcContainer::getInstance()
 {
-    static CalcContainer* instance = new CalcContainer;
-    return instance;
+    if (CalcObj == nullptr)
+        CalcObj = new CalcContainer;
+    return CalcObj;
 }
 
-void CalcContainer::Event_Open() {}
-void CalcContainer::UpdateLayout() {}
+custLBL* CalcContainer::makeLabel(int x, int w, const char* text)
+{
+    auto* label = new custLBL(backFrame_);
+    setDesign(label, {x, 295, w, 50});
+    label->setText(QString::fromUtf8(text));
+    label->setFontPixelSize(label->FontSize);
+    return label;
+}
+
+void CalcContainer::CreateControls()
+{
+    backFrame_ = new Canvas(this);
+    backFrame_->setGeometry(0, 0, FaceDesign::kFaceWidth, FaceDesign::kFrameHeight);
+    backFrame_->onPaint = [this](QPainter& p) { backFrame_Paint(p); };
+
+    lblSequence_ = makeLabel(840, 160, "STO+_");
+    lblPrgm_ = makeLabel(1090, 160, "PRGM");
+    lblOdd_ = makeLabel(1020, 70, "C");
+    lblMDY_ = makeLabel(660, 160, "M.DY");
+    lblG_ = makeLabel(350, 70, "G");
+    lblF_ = makeLabel(250, 70, "F");
+    lblBeg_ = makeLabel(460, 180, "BEGIN");
+
+    Display_ = new imgCanvas(backFrame_);
+    setDesign(Display_, FaceDesign::kDisplay);
+    Display_->setCursor(Qt::PointingHandCursor);
+    // Every button opens the display's own menu; no context-menu event follows.
+    Display_->setContextMenuPolicy(Qt::PreventContextMenu);
+    Display_->onPaint = [this](QPainter& p) { Display_Paint(p); };
+    Display_->onMouseDown = [this](QMouseEvent& e) { Display_MouseDown(e); };
+
+    kbdNormal_ = new imgCanvas(this);
+    setDesign(kbdNormal_, FaceDesign::kKeyboard);
+    kbdNormal_->onPaint = [this](QPainter& p) { kbdNormal_Paint(p); };
+
+    // Made after the keyboard canvas, so they lie above it and take the presses.
+    for (const int index : FaceDesign::kKeyCreationOrder) {
+        const FaceDesign::KeyDesign& design = FaceDesign::kKeys[static_cast<size_t>(index)];
+        auto* key = new KbdKeyMaster(this);
+        key->index = index;
+        key->Code = design.code;
+        key->oX = design.oX;
+        key->oY = design.oY;
+        key->oW = design.oW;
+        key->oH = design.oH;
+        key->setGeometry(design.oX, design.oY, design.oW, design.oH);
+        key->onMouseDown = [this, index] { kbdDown(index); };
+        key->onMouseUp = [this, index] { kbdUp(index); };
+        keys_[static_cast<size_t>(index)] = key;
+    }
+
+    PSETimer_ = new QTimer(this);
+    PSETimer_->setInterval(2000);
+    PSETimer_->setSingleShot(true);
+    connect(PSETimer_, &QTimer::timeout, this, &CalcContainer::PSETimer_Action);
+    RSTimer_ = new QTimer(this);
+    RSTimer_->setInterval(100);
+    connect(RSTimer_, &QTimer::timeout, this, &CalcContainer::RSTimer_Action);
+}
+
+KbdKeyMaster* CalcContainer::Key(int keyIndex) const
+{
+    if (keyIndex < 0 || keyIndex >= FaceDesign::kKeyCount)
+        return nullptr;
+    return keys_[static_cast<size_t>(keyIndex)];
+}
+
+void CalcContainer::Event_Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    repaintNow(backFrame_);
+    DspNumber(Calculator::dspLine);
+    repaintNow(kbdNormal_);
+}
+
+// ---- layout -------------------------------------------------------------------
+
+void CalcContainer::UpdateLayout()
+{
+    const double s = Global_Variables::scrScale;
+    if (s != layoutScale_) {
+        // Scaled copies serve one size only.
+        KeyPainting::clearScaledCopies();
+        displayCopy_ = QPixmap();
+        layoutScale_ = s;
+    }
+    place(backFrame_, 0, 0, FaceDesign::kFaceWidth, FaceDesign::kFrameHeight, s);
+    backFrame_->update();
+    place(Display_, Display_->oX, Display_->oY, Display_->oW, Display_->oH, s);
+    applyDisplayWidth();
+    Display_->update();
+    for (custLBL* label : {lblF_, lblG_, lblBeg_, lblMDY_, lblOdd_, lblSequence_, lblPrgm_}) {
+        place(label, label->oX, label->oY, label->oW, label->oH, s);
+        label->setFontPixelSize(static_cast<float>(static_cast<double>(label->FontSize) * s));
+    }
+    for (KbdKeyMaster* key : keys_)
+        place(key, key->oX, key->oY, key->oW, key->oH, s);
+    place(kbdNormal_, kbdNormal_->oX, kbdNormal_->oY, kbdNormal_->oW, kbdNormal_->oH, s);
+    kbdNormal_->update();
+}
+
+void CalcContainer::applyDisplayWidth()
+{
+    const int width = scaled(DisplayGlyphs::displayWidth(Settings_Vars::digits()), Global_Variables::scrScale);
+    if (Display_->width() != width)
+        Display_->resize(width, Display_->height());
+}
+
+// ---- keys ---------------------------------------------------------------------
+
 void CalcContainer::kbdDown(int keyIndex) { Decoder::kbdDown(keyIndex); }
 void CalcContainer::kbdUp(int keyIndex) { Decoder::kbdUp(keyIndex); }
-KbdKeyMaster* CalcContainer::Key(int) const { return nullptr; }
-void CalcContainer::DspNumber(const std::string&) {}
-void CalcContainer::UpdateDisplay() {}
-void CalcContainer::startRunTimer() {}
-void CalcContainer::stopRunTimer() {}
-void CalcContainer::startPauseTimer() {}
-void CalcContainer::stopPauseTimer() {}
-void CalcContainer::setDisplayVisible(bool visible) { displayVisible_ = visible; }
-bool CalcContainer::isDisplayVisible() const { return displayVisible_; }
-void CalcContainer::drawKey(int, bool) {}
-void CalcContainer::redrawKeyboard() {}
-void CalcContainer::setDisplayColor(int, int, int) {}
-void CalcContainer::repaintFrame() {}
-void CalcContainer::UpdHelpTagKeyEq() {}
+
+void CalcContainer::drawKey(int keyIndex, bool pressed)
+{
+    if (KbdKeyMaster* key = Key(keyIndex)) {
+        key->down = pressed;
+        repaintNow(key);
+    }
+}
+
+void CalcContainer::redrawKeyboard() { repaintNow(kbdNormal_); }
+
+void CalcContainer::kbdNormal_Paint(QPainter& painter)
+{
+    const QPixmap picture = KeyPainting::keyboardPicture();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(kbdNormal_->rect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    KeyPainting::drawScaled(painter, picture, picture.rect(), kbdNormal_->size());
+    for (KbdKeyMaster* key : keys_)
+        repaintNow(key);
+}
+
+void CalcContainer::UpdHelpTagKeyEq()
+{
+    for (const auto& [index, tip] : Decoder::keyTooltips(Settings_Vars::keyAsciiEquiv))
+        if (KbdKeyMaster* key = Key(index))
+            key->setToolTip(QString::fromStdString(tip));
+}
+
+// ---- display ------------------------------------------------------------------
+
+void CalcContainer::DspNumber(const std::string& text)
+{
+    const int digits = Settings_Vars::digits();
+    QPixmap picture(DisplayGlyphs::pictureWidth(digits), DisplayGlyphs::kPictureHeight);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        for (const DisplayGlyphs::Placement& glyph : DisplayGlyphs::layout(QString::fromStdString(text)))
+            painter.drawPixmap(QRect(glyph.x, glyph.y, glyph.width, glyph.height), glyph.picture(),
+                               QRect(0, 0, glyph.width, glyph.height));
+    }
+    dspPic_ = picture;
+    displayCopy_ = QPixmap();
+    repaintNow(Display_);
+}
+
+void CalcContainer::Display_Paint(QPainter& painter)
+{
+    if (dspPic_.isNull())
+        return;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(Display_->rect(), Global_Variables::colorDsp);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (displayCopy_.isNull() || displayCopy_.size() != (QSizeF(Display_->size()) * ratio).toSize())
+        displayCopy_ = KeyPainting::smoothCopy(dspPic_, dspPic_.rect(), Display_->size(), ratio);
+    painter.drawPixmap(Display_->rect(), displayCopy_);
+}
+
+const QPixmap& CalcContainer::composedFrame()
+{
+    const QPixmap source = Assets::DspFrm();
+    const int digits = Settings_Vars::digits();
+    if (source.isNull()) {
+        frame_ = QPixmap();
+        return frame_;
+    }
+    if (frame_.isNull() || frameDigits_ != digits || frameSource_ != source.cacheKey()) {
+        QPixmap frame(FaceDesign::kFaceWidth, FaceDesign::kFrameHeight);
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const int h = FaceDesign::kFrameHeight;
+        for (const DisplayGlyphs::Strip& strip : DisplayGlyphs::frameStrips(digits))
+            painter.drawPixmap(QRect(strip.destX, 0, strip.destWidth, h), source,
+                               QRect(strip.sourceX, 0, strip.sourceWidth, h));
+        frame_ = frame;
+        frameDigits_ = digits;
+        frameSource_ = source.cacheKey();
+    }
+    return frame_;
+}
+
+void CalcContainer::backFrame_Paint(QPainter& painter)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(backFrame_->rect(), Global_Variables::colorDsp);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QPixmap& frame = composedFrame();
+    KeyPainting::drawScaled(painter, frame, frame.rect(), backFrame_->size());
+    applyDisplayWidth();
+}
+
+void CalcContainer::repaintFrame()
+{
+    applyDisplayWidth();
+    repaintNow(backFrame_);
+}
+
+void CalcContainer::setDisplayColor(int red, int green, int blue)
+{
+    Global_Variables::colorDsp = QColor(red, green, blue);
+    repaintNow(backFrame_);
+    repaintNow(Display_);
+}
+
+void CalcContainer::UpdateDisplay()
+{
+    const std::array<QWidget*, 8> shown = {lblF_, lblG_, lblBeg_, lblMDY_, lblSequence_, lblOdd_, lblPrgm_, Display_};
+    if (Global_Variables::bOFF) {
+        for (QWidget* widget : shown)
+            widget->hide();
+        Global_Variables::colorDsp = kOffColor;
+        repaintFrame();
+        return;
+    }
+    const Decoder::Rgb color = Decoder::displayColor(Settings_Vars::iDspBrth);
+    Global_Variables::colorDsp = QColor(color.red, color.green, color.blue);
+    repaintFrame();
+    for (QWidget* widget : std::array<QWidget*, 4>{Display_, lblBeg_, lblMDY_, lblSequence_})
+        widget->show();
+    lblF_->setVisible(Calculator::LastFn == "42");
+    lblG_->setVisible(Calculator::LastFn == "43");
+    lblBeg_->setText(Calculator::Fin->Begin ? QStringLiteral("BEGIN") : QStringLiteral("END"));
+    lblMDY_->setText(QString::fromStdString(Settings_Vars::fDate));
+    lblSequence_->setText(QString::fromStdString(Calculator::lblSeq));
+    lblOdd_->setVisible(Calculator::Fin->Odd);
+    lblPrgm_->setVisible(Calculator::bPrgMode);
+    if (!Calculator::bPrgRun)
+        DspNumber(Calculator::dspLine);
+    if (Global_Variables::bWinMem)
+        Global_Variables::objMem->refresh();
+}
+
+void CalcContainer::setDisplayVisible(bool visible) { Display_->setVisible(visible); }
+// Hidden only when hidden itself: isVisible() is false whenever the face is.
+bool CalcContainer::isDisplayVisible() const { return !Display_->isHidden(); }
+
+// ---- display menu -------------------------------------------------------------
+
+void CalcContainer::Display_MouseDown(QMouseEvent& event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Copy"));
+    QAction* paste = menu.addAction(QStringLiteral("Paste"));
+    menu.addSeparator();
+    QAction* clear = menu.addAction(QStringLiteral("Clear"));
+    QAction* chosen = menu.exec(event.globalPosition().toPoint());
+    if (chosen == nullptr)
+        return;
+    if (chosen == copy)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(NumberText::shortest(Calculator::Stk[1])));
+    else if (chosen == paste)
+        pasteToX();
+    else if (chosen == clear)
+        Calculator::Key35();
+    Calculator::EndOfEditing();
+    UpdateDisplay();
+}
+
+void CalcContainer::pasteToX()
+{
+    const QLocale locale = QLocale::system();
+    const std::optional<double> value =
+        NumberText::parsePasted(QGuiApplication::clipboard()->text().toStdString(), locale.decimalPoint().toStdString(),
+                                locale.groupSeparator().toStdString());
+    // Text that is no number leaves X, the stack and the tape as they were.
+    if (!value) {
+        Global_Methods::PlaySound(-1);
+        return;
+    }
+    if (Calculator::bLift && !Calculator::bPending)
+        Calculator::LiftStack();
+    Calculator::Stk[1] = *value;
+    Global_Methods::printTape("Paste", Global_Methods::Display(Calculator::Stk[1]));
+}
+
+// ---- program run timers -------------------------------------------------------
+
+void CalcContainer::startRunTimer() { RSTimer_->start(); }
+void CalcContainer::stopRunTimer() { RSTimer_->stop(); }
+void CalcContainer::startPauseTimer() { PSETimer_->start(); }
+void CalcContainer::stopPauseTimer() { PSETimer_->stop(); }
+
+void CalcContainer::RSTimer_Action() { runStep(ProgramRun::RSTimer_Action); }
+void CalcContainer::PSETimer_Action() { runStep(ProgramRun::PSETimer_Action); }
+
+void CalcContainer::runStep(void (*action)())
+{
+    guarded([this, action] {
+        try {
+            action();
+        } catch (...) {
+            // A step that throws would throw again at every tick: the run stops on it.
+            stopFailedRun();
+            throw;
+        }
+    });
+}
+
+void CalcContainer::stopFailedRun()
+{
+    Calculator::bPrgRun = false;
+    Calculator::bPause = false;
+    RSTimer_->stop();
+    PSETimer_->stop();
+    Display_->show();
+    UpdateDisplay();
+}

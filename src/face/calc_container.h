@@ -1,20 +1,17 @@
-// The calculator face: display, annunciators, keyboard picture and the 39 keys.
+// The calculator face: display frame, display, annunciators, keyboard picture and
+// the 39 keys, with the two timers that run keystroke programs.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
+#include <array>
 
 #include "engine/gui_interfaces.h"
+#include "face/face_controls.h"
 
-// One key of the face; keeps its design geometry (face units, scale 1.0).
-class KbdKeyMaster : public QWidget {
-    Q_OBJECT
-public:
-    explicit KbdKeyMaster(QWidget* parent = nullptr) : QWidget(parent) {}
-    int oX = 0;
-    int oY = 0;
-    int oW = 0;
-    int oH = 0;
-};
+class QMouseEvent;
+class QPainter;
+class QTimer;
 
 class CalcContainer : public QWidget, public ICalcFace {
     Q_OBJECT
@@ -22,18 +19,38 @@ public:
     explicit CalcContainer(QWidget* parent = nullptr);
     ~CalcContainer() override;
 
+    qint64 oW = 2400;
+    qint64 oH = 1400;
+
     // The face of the application, made on the first call.
     static CalcContainer* getInstance();
 
-    // The open event: runs once.
+    // The controls, by name.
+    Canvas* backFrame() const { return backFrame_; }
+    custLBL* lblSequence() const { return lblSequence_; }
+    custLBL* lblPrgm() const { return lblPrgm_; }
+    custLBL* lblOdd() const { return lblOdd_; }
+    custLBL* lblMDY() const { return lblMDY_; }
+    custLBL* lblG() const { return lblG_; }
+    custLBL* lblF() const { return lblF_; }
+    custLBL* lblBeg() const { return lblBeg_; }
+    imgCanvas* Display() const { return Display_; }
+    imgCanvas* kbdNormal() const { return kbdNormal_; }
+    // The key control of a key index; null outside 0 to 38.
+    KbdKeyMaster* Key(int keyIndex) const;
+    QTimer* PSETimer() const { return PSETimer_; }
+    QTimer* RSTimer() const { return RSTimer_; }
+
+    // The open event: draws the frame, the display text and the keyboard; runs once.
     void Event_Open();
     // Places every control at its design geometry times the face scale.
     void UpdateLayout();
     // A key pressed and released, by key index.
     void kbdDown(int keyIndex);
     void kbdUp(int keyIndex);
-    // The key control of a key index; null outside 0 to 38.
-    KbdKeyMaster* Key(int keyIndex) const;
+
+    // The current rendering of the display text (null before the first DspNumber).
+    const QPixmap& displayPicture() const { return dspPic_; }
 
     void DspNumber(const std::string& text) override;
     void UpdateDisplay() override;
@@ -50,5 +67,43 @@ public:
     void UpdHelpTagKeyEq() override;
 
 private:
-    bool displayVisible_ = true;
+    void CreateControls();
+    custLBL* makeLabel(int x, int w, const char* text);
+    void backFrame_Paint(QPainter& painter);
+    void Display_Paint(QPainter& painter);
+    void Display_MouseDown(QMouseEvent& event);
+    void kbdNormal_Paint(QPainter& painter);
+    void RSTimer_Action();
+    void PSETimer_Action();
+    void runStep(void (*action)());
+    void stopFailedRun();
+    void pasteToX();
+    void applyDisplayWidth();
+    const QPixmap& composedFrame();
+
+    Canvas* backFrame_ = nullptr;
+    custLBL* lblSequence_ = nullptr;
+    custLBL* lblPrgm_ = nullptr;
+    custLBL* lblOdd_ = nullptr;
+    custLBL* lblMDY_ = nullptr;
+    custLBL* lblG_ = nullptr;
+    custLBL* lblF_ = nullptr;
+    custLBL* lblBeg_ = nullptr;
+    imgCanvas* Display_ = nullptr;
+    imgCanvas* kbdNormal_ = nullptr;
+    std::array<KbdKeyMaster*, 39> keys_{};
+    QTimer* PSETimer_ = nullptr;
+    QTimer* RSTimer_ = nullptr;
+
+    bool opened_ = false;
+    QPixmap dspPic_;
+    // The frame composed for one digit count, kept until the count or the picture changes.
+    QPixmap frame_;
+    int frameDigits_ = 0;
+    qint64 frameSource_ = 0;
+    double layoutScale_ = 0;
+    // The display picture scaled to the display's size, made again for each new picture.
+    QPixmap displayCopy_;
+
+    static CalcContainer* CalcObj;
 };

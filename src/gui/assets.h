@@ -6,12 +6,14 @@
 #include <QStringList>
 
 namespace Assets {
-// The folders searched, in order; tests replace the list.
+// The folders searched, in order: "<exe dir>/<exe name> Resources", then
+// "<exe dir>/Resources"; tests replace the list.
 QStringList& searchFolders();
-// Forgets every kept picture and every warning already given.
+// Forgets every kept picture and sound and every warning already given.
 void resetCache();
-// The named picture, loaded once and kept; a null picture when the file is missing.
+// The named picture, kept from its first successful load; a null picture while the
+// file is missing, looked for again at the next call. One warning per missing file.
 QPixmap picture(const QString& fileName);
-// The path of the named sound file; empty when the file is missing.
+// The path of the named sound file, looked for once per run; empty when it is missing.
 QString soundFile(const QString& fileName);
 }  // namespace Assets

@@ -1,9 +1,41 @@
-// The paper-tape panel.
+// The paper-tape panel: one row per tape line, and the Print, Trace, Copy and Clear
+// buttons under it. The rows live in the list alone; the tape file carries them
+// from one run to the next.
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QWidget>
 
+#include <deque>
+
 #include "engine/gui_interfaces.h"
+#include "panels/tape_file.h"
+
+class QLabel;
+class QTableView;
+class FilledRect;
+class buToolMaster;
+
+// The rows of the tape, newest last; a full tape drops its oldest rows.
+class TapeModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void append(TapeLine row);
+    void clear();
+    void setRows(std::vector<TapeLine> rows);
+    const std::deque<TapeLine>& rows() const { return rows_; }
+    std::vector<TapeLine> rowList() const { return {rows_.begin(), rows_.end()}; }
+
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+private:
+    std::deque<TapeLine> rows_;
+};
 
 class TapeContainer : public QWidget, public ITape {
     Q_OBJECT
@@ -16,8 +48,49 @@ public:
     // Open and close events: the tape file is read at open and written at close.
     void Event_Open();
     void Event_Close();
+    // Keeps every control's distance to the locked edges of the panel.
     void UpdLayout();
 
     void PrintKey(const std::string& keys, const std::string& text) override;
     void repaintRows() override;
+
+    FilledRect* bckRect() const { return bckRect_; }
+    QTableView* lbList() const { return lbList_; }
+    buToolMaster* buClear() const { return buClear_; }
+    buToolMaster* buCopy() const { return buCopy_; }
+    buToolMaster* buPrintDsp() const { return buPrintDsp_; }
+    buToolMaster* buTrace() const { return buTrace_; }
+    QLabel* lblKeystroke() const { return lblKeystroke_; }
+    QLabel* lblDisplay() const { return lblDisplay_; }
+    const TapeModel& tape() const { return model_; }
+
+    // The tape file in the per-user folder.
+    static QString tapePath();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    buToolMaster* makeButton(const QString& title, const QString& speak, bool green);
+    bool pressButton(buToolMaster* button, int sound, void (TapeContainer::*action)());
+    void buTool_Open(buToolMaster* button);
+
+    void clearTape();
+    void copyTape();
+    void printDisplay();
+    void switchTrace();
+
+    void loadFile();
+    void setAside(const QString& path);
+
+    TapeModel model_;
+    FilledRect* bckRect_;
+    QTableView* lbList_;
+    buToolMaster* buClear_;
+    buToolMaster* buCopy_;
+    buToolMaster* buPrintDsp_;
+    buToolMaster* buTrace_;
+    QLabel* lblKeystroke_;
+    QLabel* lblDisplay_;
+    bool keepFile_ = false;  // the file could not be set aside: never overwrite it
 };

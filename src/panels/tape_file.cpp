@@ -1,0 +1,91 @@
+#include "panels/tape_file.h"
+
+#include <QStringDecoder>
+
+namespace TapeFile {
+
+TapeLine parseLine(QStringView line)
+{
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab < 0)
+        return {line.toString(), {}};
+    QStringView rest = line.mid(tab + 1);
+    const qsizetype second = rest.indexOf(u'\t');
+    if (second >= 0)
+        rest = rest.left(second);
+    return {line.left(tab).toString(), rest.toString()};
+}
+
+namespace {
+
+QString blankControls(QString cell)
+{
+    for (QChar& c : cell)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return cell;
+}
+
+// Splits at LF and drops the CR of a CR LF; an end after the last line adds nothing.
+std::vector<QByteArrayView> splitLines(QByteArrayView bytes)
+{
+    std::vector<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line = bytes.sliced(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+QString formatLine(const TapeLine& row)
+{
+    return blankControls(row.keys) + u'\t' + blankControls(row.text);
+}
+
+Decoded decode(const QByteArray& bytes)
+{
+    QByteArrayView data(bytes);
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+    const std::vector<QByteArrayView> lines = splitLines(data);
+
+    Decoded result;
+    std::vector<QString> texts;
+    texts.reserve(lines.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    for (QByteArrayView line : lines) {
+        QString text = utf8(line);
+        if (utf8.hasError()) {
+            result.bad = true;
+            break;
+        }
+        texts.push_back(std::move(text));
+    }
+    const std::size_t first = texts.size() > std::size_t(kMaxRows) ? texts.size() - kMaxRows : 0;
+    result.oversized = first > 0;
+    result.rows.reserve(texts.size() - first);
+    for (std::size_t i = first; i < texts.size(); ++i)
+        result.rows.push_back(parseLine(texts[i]));
+    return result;
+}
+
+QByteArray encode(const std::vector<TapeLine>& rows)
+{
+    QString text;
+    for (const TapeLine& row : rows) {
+        text += formatLine(row);
+        text += u'\n';
+    }
+    return text.toUtf8();
+}
+
+}  // namespace TapeFile

@@ -1,0 +1,194 @@
+#include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "core/key_helper.h"
+#include "engine/calculator.h"
+#include "engine/global_methods.h"
+#include "engine/program_text.h"
+#include "panels/filled_rect.h"
+#include "panels/memory_list.h"
+#include "panels_fixture.h"
+
+namespace {
+
+class PanelsMemory : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        memory->Event_Open();
+        memory->show();
+    }
+
+    static QString text(MemoryList* list, int row, int column)
+    {
+        return list->model()->index(row, column).data().toString();
+    }
+
+    // The colour in the middle of a row, away from the text.
+    static QColor rowColour(MemoryList* list, int row)
+    {
+        list->scrollTo(list->model()->index(row, 0));
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        return list->viewport()->grab().toImage().pixelColor(cell.left() + 2, cell.center().y());
+    }
+};
+
+TEST_F(PanelsMemory, RowsExistBeforeTheOpenAndNeverChangeInNumber)
+{
+    MemoryContainer early;
+    Calculator::StoReg[99] = 7;
+    early.refresh();  // the start-up's renewal before the window embeds the panel
+    EXPECT_EQ(text(early.lbReg(), 99, 1), QString(" 7.00"));
+    EXPECT_EQ(text(early.lbStk(), 0, 1), QString(" 0.00"));
+    early.Event_Open();
+    early.Event_Open();
+    EXPECT_EQ(early.lbPrg()->model()->rowCount(), 1000);
+    EXPECT_EQ(early.lbReg()->model()->rowCount(), 100);
+    EXPECT_EQ(early.lbStk()->model()->rowCount(), 5);
+    EXPECT_EQ(early.lbFin()->model()->rowCount(), 5);
+}
+
+TEST_F(PanelsMemory, TextsAfterAReset)
+{
+    const char* stk[] = {"T", "Z", "Y", "X↑", "Lst"};
+    const char* fin[] = {"n", "i%", "PV", "PMT", "FV"};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(text(memory->lbStk(), row, 0), QString(stk[row]));
+        EXPECT_EQ(text(memory->lbStk(), row, 1), QString(" 0.00"));
+        EXPECT_EQ(text(memory->lbFin(), row, 0), QString(fin[row]));
+        EXPECT_EQ(text(memory->lbFin(), row, 1), QString(row == 1 ? " 0.00%" : " 0.00"));
+    }
+    for (int reg : {0, 9, 10, 99}) {
+        EXPECT_EQ(text(memory->lbReg(), reg, 0), QString::number(reg));
+        EXPECT_EQ(text(memory->lbReg(), reg, 1), QString(" 0.00"));
+        EXPECT_EQ(text(memory->lbReg(), reg, 2), QString("1"));
+    }
+    EXPECT_EQ(text(memory->lbPrg(), 0, 0), QString(" "));
+    EXPECT_EQ(text(memory->lbPrg(), 0, 1), QString("000 ->"));
+    for (int line : {1, 7, 999}) {
+        EXPECT_EQ(text(memory->lbPrg(), line, 0), QString());
+        EXPECT_EQ(text(memory->lbPrg(), line, 1), QString("%1,").arg(line, 3, 10, QChar('0')));
+    }
+}
+
+TEST_F(PanelsMemory, TextsFollowTheKeys)
+{
+    keys("2 ENTER 1 Σ+ 4 ENTER 2 Σ+");
+    const char* sums[] = {" 2.00", " 3.00", " 5.00", " 6.00", " 20.00", " 10.00"};
+    for (int reg = 1; reg <= 6; ++reg)
+        EXPECT_EQ(text(memory->lbReg(), reg, 1), QString(sums[reg - 1])) << reg;
+    EXPECT_EQ(text(memory->lbStk(), 3, 0), QString("X"));
+
+    keys("30 n 6 i 5 CHS PV");
+    EXPECT_EQ(text(memory->lbFin(), 0, 1), QString(" 30.00"));
+    EXPECT_EQ(text(memory->lbFin(), 1, 1), QString(" 6.00%"));
+    EXPECT_EQ(text(memory->lbFin(), 2, 1), QString("-5.00"));
+    EXPECT_EQ(text(memory->lbStk(), 3, 0), QString("X↑"));
+
+    keys("f P/R ENTER");
+    EXPECT_EQ(text(memory->lbPrg(), 1, 0), QString("[ ENTER ]"));
+    EXPECT_EQ(text(memory->lbPrg(), 1, 1), QString("001,       36"));
+    // A changed step is rewritten, an emptied line loses its texts.
+    Calculator::PrgLst[1] = "43|33|012";
+    memory->refresh();
+    EXPECT_EQ(text(memory->lbPrg(), 1, 0), QString::fromStdString(Calculator::CodeToKeySeq("43|33|012")));
+    EXPECT_EQ(text(memory->lbPrg(), 1, 1), "001," + QString::fromStdString(Global_Methods::PrgmDisplay(1)));
+    Calculator::PrgLst[1].clear();
+    memory->refresh();
+    EXPECT_EQ(text(memory->lbPrg(), 1, 0), QString());
+    EXPECT_EQ(text(memory->lbPrg(), 1, 1), QString("001,"));
+}
+
+TEST_F(PanelsMemory, HiddenPaneKeepsItsLastTexts)
+{
+    Global_Variables::bWinMem = false;
+    keys("5 ENTER");
+    EXPECT_EQ(text(memory->lbStk(), 3, 1), QString(" 0.00"));
+}
+
+TEST_F(PanelsMemory, SelectedRowAndCurrentLineAreBlue)
+{
+    const QColor blue(0, 0, 200);
+    const QColor dsp = Global_Variables::colorDsp;
+    EXPECT_EQ(rowColour(memory->lbReg(), 12), dsp);
+    memory->lbReg()->setSelectedRow(12);
+    EXPECT_EQ(rowColour(memory->lbReg(), 12), blue);
+    EXPECT_EQ(rowColour(memory->lbReg(), 11), dsp);
+
+    EXPECT_EQ(rowColour(memory->lbPrg(), 0), blue);
+    memory->lbPrg()->setSelectedRow(3);
+    EXPECT_EQ(rowColour(memory->lbPrg(), 3), dsp);
+    Calculator::prgLine = 2;
+    EXPECT_EQ(rowColour(memory->lbPrg(), 2), blue);
+    EXPECT_EQ(rowColour(memory->lbPrg(), 0), dsp);
+
+    Global_Variables::colorDsp = QColor(60, 70, 50);
+    memory->repaintRows();
+    EXPECT_EQ(rowColour(memory->lbStk(), 0), QColor(60, 70, 50));
+}
+
+TEST_F(PanelsMemory, AlignmentAndTheBoldXRow)
+{
+    auto alignment = [](MemoryList* list, int column) {
+        return list->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alignment(memory->lbReg(), 2), Qt::AlignHCenter);
+    EXPECT_EQ(alignment(memory->lbPrg(), 0), Qt::AlignHCenter);
+    EXPECT_EQ(alignment(memory->lbPrg(), 1), Qt::AlignLeft);
+    EXPECT_EQ(alignment(memory->lbStk(), 1), Qt::AlignRight);
+    EXPECT_EQ(alignment(memory->lbFin(), 1), Qt::AlignRight);
+    for (int column : {0, 1}) {
+        EXPECT_TRUE(memory->lbStk()->model()->index(3, column).data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_FALSE(memory->lbStk()->model()->index(2, column).data(Qt::FontRole).value<QFont>().bold());
+    }
+}
+
+TEST_F(PanelsMemory, LayoutFollowsTheWidth)
+{
+    struct Case {
+        int width;
+        int p;
+    } cases[] = {{850, 290}, {600, 204}, {2400, 818}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        memory->resize(c.width, 300);
+        memory->UpdLayout();
+        const int w = c.width, p = c.p, mid = w - 2 * p;
+        EXPECT_EQ(memory->bckPrg()->geometry(), QRect(0, 0, p, 300));
+        EXPECT_EQ(memory->bckStkFin()->geometry(), QRect(p, 0, mid, 300));
+        EXPECT_EQ(memory->bckReg()->geometry(), QRect(w - p, 0, p, 300));
+        EXPECT_EQ(memory->stxPrgMem()->geometry(), QRect(10, 0, p - 20, 20));
+        EXPECT_EQ(memory->lbPrg()->geometry(), QRect(10, 20, p - 20, 270));
+        EXPECT_EQ(memory->stxStack()->geometry(), QRect(p + 10, 0, mid - 20, 20));
+        EXPECT_EQ(memory->lbStk()->geometry(), QRect(p + 10, 20, mid - 20, 125));
+        EXPECT_EQ(memory->stxFinancial()->geometry(), QRect(p + 10, 145, mid - 20, 20));
+        EXPECT_EQ(memory->lbFin()->geometry(), QRect(p + 10, 165, mid - 20, 125));
+        EXPECT_EQ(memory->stxStoRegs()->geometry(), QRect(w - p + 10, 0, p - 20, 20));
+        EXPECT_EQ(memory->lbReg()->geometry(), QRect(w - p + 10, 20, p - 20, 270));
+    }
+}
+
+TEST_F(PanelsMemory, WheelScrollsOnlyTheRegisterAndProgramLists)
+{
+    auto turn = [](MemoryList* list) {
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+        return list->verticalScrollBar()->value();
+    };
+    EXPECT_GT(turn(memory->lbReg()), 0);
+    EXPECT_GT(turn(memory->lbPrg()), 0);
+    EXPECT_EQ(turn(memory->lbStk()), 0);
+    EXPECT_EQ(turn(memory->lbFin()), 0);
+}
+
+TEST_F(PanelsMemory, NothingTakesTheFocus)
+{
+    for (QWidget* w : memory->findChildren<QWidget*>())
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->metaObject()->className();
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <QClipboard>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "core/key_helper.h"
+#include "engine/calculator.h"
+#include "engine/settings_vars.h"
+#include "panels/tool_button.h"
+#include "panels_fixture.h"
+
+namespace {
+
+using Rows = std::vector<TapeLine>;
+
+class PanelsTape : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        paperTape->Event_Open();
+        paperTape->resize(250, 500);
+        paperTape->show();
+    }
+
+    void press(buToolMaster* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(25, 15));
+    }
+};
+
+TEST_F(PanelsTape, TracedKeysAndResultsGoOntoTheTape)
+{
+    printing();
+    keys("12 ENTER 3 +");
+    EXPECT_EQ(tapeRows(), (Rows{{"[ ENTER ]", " 12.00"}, {"", " 3.00"}, {"[ + ] =", " 15.00"}}));
+
+    paperTape->buClear()->onPress({});
+    keys("1 ENTER 0 ÷");
+    ASSERT_FALSE(tapeRows().empty());
+    EXPECT_EQ(tapeRows().back(), (TapeLine{"*ERROR: '÷' operation*", ""}));
+}
+
+TEST_F(PanelsTape, PrintKeyPlaysTheTypeSoundAndScrollsToTheNewRow)
+{
+    for (int i = 0; i < 40; ++i)
+        paperTape->PrintKey("k" + std::to_string(i), "t");
+    EXPECT_EQ(paperTape->tape().rows().size(), 40u);
+    EXPECT_EQ(sounds(), std::vector<int>(40, 6));
+    QTableView* list = paperTape->lbList();
+    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list->rowAt(list->viewport()->height() - 1), 39);
+}
+
+TEST_F(PanelsTape, PrintKeyWhileHiddenStillAppends)
+{
+    paperTape->hide();
+    paperTape->PrintKey("", "");
+    EXPECT_EQ(tapeRows(), (Rows{{"", ""}}));
+}
+
+struct PrintCase {
+    const char* name;
+    const char* keys;
+    bool programMode;
+    const char* printed;  // null: the program-mode display line as it stands
+    bool entryEnded;
+};
+
+TEST_F(PanelsTape, PrintWritesXOrTheProgramLine)
+{
+    const PrintCase cases[] = {
+        {"run mode", "12 ENTER", false, "X =  12.00", true},
+        {"mid-entry", "7", false, "X =  7.00", true},
+        {"negative", "5 CHS ENTER", false, "X = -5.00", true},
+        {"program mode, prefix pending", "f P/R ENTER f", true, nullptr, false},
+    };
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        keys(c.keys);
+        ASSERT_EQ(Calculator::bPrgMode, c.programMode);
+        const std::string pending = Calculator::LastFn;
+        const QString printed = c.printed ? QString(c.printed) : QString::fromStdString(Calculator::dspLine);
+        const int updates = refreshingFace.updates;
+        sound.played.clear();
+        press(paperTape->buPrintDsp());
+        ASSERT_EQ(tapeRows().size(), 1u);
+        EXPECT_EQ(tapeRows().back(), (TapeLine{printed, "L"}));
+        EXPECT_EQ(sounds(), (std::vector<int>{6, 6, 1}));
+        EXPECT_FALSE(Calculator::bEdit);
+        EXPECT_EQ(Calculator::LastFn, c.entryEnded ? std::string() : pending);
+        if (!c.entryEnded) {
+            EXPECT_FALSE(pending.empty());
+        }
+        EXPECT_EQ(refreshingFace.updates - updates, c.programMode ? 0 : 1);
+        EXPECT_FALSE(Global_Variables::bPrint);  // Print ignores tape printing
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(PanelsTape, TraceSwitchesTheSettingTheLookAndPrinting)
+{
+    Global_Variables::bPrint = true;  // whatever it was before
+    press(paperTape->buTrace());
+    EXPECT_TRUE(Settings_Vars::bTrace);
+    EXPECT_TRUE(paperTape->buTrace()->bSelect);
+    EXPECT_TRUE(Global_Variables::bPrint);
+    press(paperTape->buTrace());
+    EXPECT_FALSE(Settings_Vars::bTrace);
+    EXPECT_FALSE(paperTape->buTrace()->bSelect);
+    EXPECT_FALSE(Global_Variables::bPrint);
+    EXPECT_EQ(sounds(), (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_TRUE(tapeRows().empty());
+}
+
+TEST_F(PanelsTape, CopyJoinsCellsByTabAndRowsByALoneCarriageReturn)
+{
+    paperTape->PrintKey("[ ENTER ]", " 12.00");
+    paperTape->PrintKey("", " 3.00");
+    paperTape->PrintKey("[ + ] =", "");
+    press(paperTape->buCopy());
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("[ ENTER ]\t 12.00\r\t 3.00\r[ + ] =\t"));
+    EXPECT_EQ(tapeRows().size(), 3u);
+
+    paperTape->buClear()->onPress({});
+    QApplication::clipboard()->setText("old");
+    press(paperTape->buCopy());
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+
+TEST_F(PanelsTape, ClearEmptiesTheTapeOnly)
+{
+    paperTape->PrintKey("a", "b");
+    sound.played.clear();
+    press(paperTape->buClear());
+    EXPECT_TRUE(tapeRows().empty());
+    EXPECT_EQ(sounds(), (std::vector<int>{0, 1}));
+    press(paperTape->buClear());
+    EXPECT_TRUE(tapeRows().empty());
+}
+
+TEST_F(PanelsTape, FullTapeDropsItsOldestThousandRows)
+{
+    for (int i = 0; i < TapeFile::kMaxRows; ++i)
+        paperTape->PrintKey(std::to_string(i), "");
+    EXPECT_EQ(paperTape->tape().rows().size(), std::size_t(TapeFile::kMaxRows));
+    paperTape->PrintKey("new", "");
+    const auto& rows = paperTape->tape().rows();
+    EXPECT_EQ(rows.size(), std::size_t(TapeFile::kMaxRows - TapeFile::kDropRows + 1));
+    EXPECT_EQ(rows.front().keys, QString::number(TapeFile::kDropRows));
+    EXPECT_EQ(rows.back().keys, QString("new"));
+}
+
+TEST_F(PanelsTape, RowsPaintOnTheDisplayColourOfTheMoment)
+{
+    paperTape->PrintKey("[ ENTER ]", " 12.00");
+    QTableView* list = paperTape->lbList();
+    const QPoint inRow = list->visualRect(list->model()->index(0, 0)).bottomRight() - QPoint(4, 2);
+    const QPoint below = inRow + QPoint(0, 3 * 25);
+    for (QColor colour : {QColor(174, 191, 150), QColor(90, 100, 80)}) {
+        Global_Variables::colorDsp = colour;
+        paperTape->repaintRows();
+        const QImage image = list->viewport()->grab().toImage();
+        EXPECT_EQ(image.pixelColor(inRow), colour);
+        EXPECT_EQ(image.pixelColor(below), colour);
+    }
+}
+
+TEST_F(PanelsTape, ControlsKeepTheirEdgesAndTakeNoFocus)
+{
+    paperTape->resize(250, 720);
+    EXPECT_EQ(paperTape->lbList()->geometry(), QRect(5, 20, 240, 650));
+    EXPECT_EQ(paperTape->buClear()->geometry(), QRect(190, 680, 50, 30));
+    EXPECT_EQ(paperTape->buCopy()->geometry(), QRect(130, 680, 50, 30));
+    EXPECT_EQ(paperTape->buPrintDsp()->geometry(), QRect(10, 680, 50, 30));
+    EXPECT_EQ(paperTape->buTrace()->geometry(), QRect(70, 680, 50, 30));
+    EXPECT_EQ(paperTape->lbList()->verticalHeader()->defaultSectionSize(), 25);
+    for (QWidget* w : paperTape->findChildren<QWidget*>())
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->metaObject()->className();
+}
+
+TEST_F(PanelsTape, ButtonsTakeTheFrameColourAtOpen)
+{
+    Global_Variables::colorFrm = QColor(10, 20, 30);
+    paperTape->Event_Open();
+    for (buToolMaster* b : {paperTape->buClear(), paperTape->buCopy(), paperTape->buPrintDsp(), paperTape->buTrace()})
+        EXPECT_EQ(b->frameColor, QColor(10, 20, 30));
+    EXPECT_EQ(paperTape->grab().toImage().pixelColor(2, 300), QColor(10, 20, 30));
+}
+
+}  // namespace

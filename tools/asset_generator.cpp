@@ -1,0 +1,71 @@
+// Writes the face's pictures and sounds into the folder given on the command line.
+// Run on the offscreen platform; fails when the legend font is missing.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+#include <stdexcept>
+
+#include "asset_painting.h"
+#include "sound_synthesis.h"
+
+namespace {
+
+void writeFile(const QDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+}
+
+void writeImage(const QDir& dir, const QString& name, const QImage& image)
+{
+    if (!image.save(dir.filePath(name), "PNG"))
+        throw std::runtime_error("cannot write " + dir.filePath(name).toStdString());
+}
+
+void generate(const QDir& dir)
+{
+    checkLegendFont();
+    for (const NamedImage& glyph : glyphImages())
+        writeImage(dir, glyph.fileName, glyph.image);
+    writeImage(dir, "DspFrm.png", frameImage());
+    const struct {
+        const char* name;
+        bool deleteDigit;
+        Highlight highlight;
+    } keyboards[] = {
+        {"KxCxN.png", false, Highlight::None}, {"KxCxF.png", false, Highlight::F},
+        {"KxCxG.png", false, Highlight::G},    {"KxDxN.png", true, Highlight::None},
+        {"KxDxF.png", true, Highlight::F},     {"KxDxG.png", true, Highlight::G},
+    };
+    for (const auto& keyboard : keyboards)
+        writeImage(dir, keyboard.name, keyboardImage(keyboard.deleteDigit, keyboard.highlight));
+    writeImage(dir, "buBlack.png", buttonImage(false));
+    writeImage(dir, "buGreen.png", buttonImage(true));
+    for (const NamedSound& sound : soundFiles())
+        writeFile(dir, sound.fileName, sound.wav);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    try {
+        generate(dir);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "asset generator: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
