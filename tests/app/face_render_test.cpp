@@ -1,32 +1,10 @@
 // Renders of the face at three scales, written into the build folder for review.
 #include <QDir>
 
-#include "core/key_helper.h"
 #include "face_fixture.h"
 
 
-class FaceRender : public FaceTest {
-protected:
-    void clickKeys(std::string_view text)
-    {
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find(' ', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            const std::string_view token = text.substr(start, end - start);
-            if (!token.empty()) {
-                const bool number = token.find_first_not_of("0123456789.") == std::string_view::npos;
-                if (number)
-                    for (char c : token)
-                        click(KeyHelper::keyIndex(std::string_view(&c, 1)));
-                else
-                    click(KeyHelper::keyIndex(token));
-            }
-            start = end + 1;
-        }
-    }
-};
+using FaceRender = FaceTest;
 
 TEST_F(FaceRender, TvmExampleInBeginModeAtThreeScales)
 {
