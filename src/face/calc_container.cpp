@@ -157,7 +157,6 @@ void CalcContainer::UpdateLayout()
     if (s != layoutScale_) {
         // Scaled copies serve one size only.
         KeyPainting::clearScaledCopies();
-        displayCopy_ = QPixmap();
         layoutScale_ = s;
     }
     place(backFrame_, 0, 0, FaceDesign::kFaceWidth, FaceDesign::kFrameHeight, s);
@@ -195,17 +194,38 @@ void CalcContainer::drawKey(int keyIndex, bool pressed)
     }
 }
 
-void CalcContainer::redrawKeyboard() { repaintNow(kbdNormal_); }
+// What the keyboard's paint draws depends on these alone; a repaint that would draw
+// the same pixels again is left out (every key press and release asks for one).
+CalcContainer::PaintInputs CalcContainer::keyboardInputs() const
+{
+    return {KeyPainting::keyboardPicture().cacheKey(), KeyPainting::keyPicture().cacheKey(), 0, kbdNormal_->size()};
+}
+
+CalcContainer::PaintInputs CalcContainer::frameInputs() const
+{
+    return {Assets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
+}
+
+void CalcContainer::redrawKeyboard()
+{
+    if (keyboardInputs() != keyboardPainted_)
+        repaintNow(kbdNormal_);
+}
 
 void CalcContainer::kbdNormal_Paint(QPainter& painter)
 {
+    keyboardPainted_ = keyboardInputs();
     const QPixmap picture = KeyPainting::keyboardPicture();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(kbdNormal_->rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // An opaque picture covers the whole canvas, which makes clearing it first moot.
+    if (picture.isNull() || picture.hasAlphaChannel()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(kbdNormal_->rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    // The keys lie above the canvas inside the area being painted, so Qt paints each of
+    // them over the new picture in this same pass; asking them again from here would
+    // paint the keyboard under them anew, without end.
     KeyPainting::drawScaled(painter, picture, picture.rect(), kbdNormal_->size());
-    for (KbdKeyMaster* key : keys_)
-        repaintNow(key);
 }
 
 void CalcContainer::UpdHelpTagKeyEq()
@@ -222,14 +242,14 @@ void CalcContainer::DspNumber(const std::string& text)
     const int digits = Settings_Vars::digits();
     QPixmap picture(DisplayGlyphs::pictureWidth(digits), DisplayGlyphs::kPictureHeight);
     picture.fill(Qt::transparent);
+    dspGlyphs_ = DisplayGlyphs::layout(QString::fromStdString(text));
     {
         QPainter painter(&picture);
-        for (const DisplayGlyphs::Placement& glyph : DisplayGlyphs::layout(QString::fromStdString(text)))
+        for (const DisplayGlyphs::Placement& glyph : dspGlyphs_)
             painter.drawPixmap(QRect(glyph.x, glyph.y, glyph.width, glyph.height), glyph.picture(),
                                QRect(0, 0, glyph.width, glyph.height));
     }
     dspPic_ = picture;
-    displayCopy_ = QPixmap();
     repaintNow(Display_);
 }
 
@@ -240,10 +260,15 @@ void CalcContainer::Display_Paint(QPainter& painter)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(Display_->rect(), Global_Variables::colorDsp);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    if (displayCopy_.isNull() || displayCopy_.size() != (QSizeF(Display_->size()) * ratio).toSize())
-        displayCopy_ = KeyPainting::smoothCopy(dspPic_, dspPic_.rect(), Display_->size(), ratio);
-    painter.drawPixmap(Display_->rect(), displayCopy_);
+    // The picture stretched over the canvas, drawn glyph by glyph from copies scaled
+    // once per size: as sharp as scaling the whole picture, without doing it per text.
+    const double sx = static_cast<double>(Display_->width()) / dspPic_.width();
+    const double sy = static_cast<double>(Display_->height()) / dspPic_.height();
+    for (const DisplayGlyphs::Placement& glyph : dspGlyphs_) {
+        const QRect target(QPoint(qRound(glyph.x * sx), qRound(glyph.y * sy)),
+                           QPoint(qRound((glyph.x + glyph.width) * sx) - 1, qRound((glyph.y + glyph.height) * sy) - 1));
+        KeyPainting::drawScaled(painter, glyph.picture(), QRect(0, 0, glyph.width, glyph.height), target);
+    }
 }
 
 const QPixmap& CalcContainer::composedFrame()
@@ -272,6 +297,7 @@ const QPixmap& CalcContainer::composedFrame()
 
 void CalcContainer::backFrame_Paint(QPainter& painter)
 {
+    framePainted_ = frameInputs();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(backFrame_->rect(), Global_Variables::colorDsp);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -283,7 +309,8 @@ void CalcContainer::backFrame_Paint(QPainter& painter)
 void CalcContainer::repaintFrame()
 {
     applyDisplayWidth();
-    repaintNow(backFrame_);
+    if (frameInputs() != framePainted_)
+        repaintNow(backFrame_);
 }
 
 void CalcContainer::setDisplayColor(int red, int green, int blue)

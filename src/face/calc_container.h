@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/gui_interfaces.h"
+#include "face/display_glyphs.h"
 #include "face/face_controls.h"
 
 class QMouseEvent;
@@ -79,6 +80,15 @@ private:
     void stopFailedRun();
     void pasteToX();
     void applyDisplayWidth();
+    struct PaintInputs {
+        qint64 picture = 0;
+        qint64 other = 0;
+        int digits = 0;
+        QSize size;
+        bool operator==(const PaintInputs&) const = default;
+    };
+    PaintInputs keyboardInputs() const;
+    PaintInputs frameInputs() const;
     const QPixmap& composedFrame();
 
     Canvas* backFrame_ = nullptr;
@@ -102,8 +112,10 @@ private:
     int frameDigits_ = 0;
     qint64 frameSource_ = 0;
     double layoutScale_ = 0;
-    // The display picture scaled to the display's size, made again for each new picture.
-    QPixmap displayCopy_;
+    PaintInputs keyboardPainted_;
+    PaintInputs framePainted_;
+    // Where each glyph of the display picture lies, for the display's paint.
+    std::vector<DisplayGlyphs::Placement> dspGlyphs_;
 
     static CalcContainer* CalcObj;
 };
