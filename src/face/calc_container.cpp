@@ -194,27 +194,10 @@ void CalcContainer::drawKey(int keyIndex, bool pressed)
     }
 }
 
-// What the keyboard's paint draws depends on these alone; a repaint that would draw
-// the same pixels again is left out (every key press and release asks for one).
-CalcContainer::PaintInputs CalcContainer::keyboardInputs() const
-{
-    return {KeyPainting::keyboardPicture().cacheKey(), KeyPainting::keyPicture().cacheKey(), 0, kbdNormal_->size()};
-}
-
-CalcContainer::PaintInputs CalcContainer::frameInputs() const
-{
-    return {Assets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
-}
-
-void CalcContainer::redrawKeyboard()
-{
-    if (keyboardInputs() != keyboardPainted_)
-        repaintNow(kbdNormal_);
-}
+void CalcContainer::redrawKeyboard() { repaintNow(kbdNormal_); }
 
 void CalcContainer::kbdNormal_Paint(QPainter& painter)
 {
-    keyboardPainted_ = keyboardInputs();
     const QPixmap picture = KeyPainting::keyboardPicture();
     // An opaque picture covers the whole canvas, which makes clearing it first moot.
     if (picture.isNull() || picture.hasAlphaChannel()) {
@@ -297,20 +280,31 @@ const QPixmap& CalcContainer::composedFrame()
 
 void CalcContainer::backFrame_Paint(QPainter& painter)
 {
-    framePainted_ = frameInputs();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(backFrame_->rect(), Global_Variables::colorDsp);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The display colour under the frame, kept as one opaque picture per colour,
+    // digit count and size, so a paint is a plain copy.
     const QPixmap& frame = composedFrame();
-    KeyPainting::drawScaled(painter, frame, frame.rect(), backFrame_->size());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize pixels = (QSizeF(backFrame_->size()) * ratio).toSize();
+    const ShownFrame key{frame.cacheKey(), Global_Variables::colorDsp.rgba(), pixels};
+    if (shownFrame_.isNull() || !(shownFrameKey_ == key)) {
+        QPixmap shown(pixels);
+        shown.fill(Global_Variables::colorDsp);
+        QPainter composer(&shown);
+        composer.setRenderHint(QPainter::SmoothPixmapTransform);
+        KeyPainting::drawScaled(composer, frame, frame.rect(), pixels);
+        composer.end();
+        shown.setDevicePixelRatio(ratio);
+        shownFrame_ = shown;
+        shownFrameKey_ = key;
+    }
+    painter.drawPixmap(0, 0, shownFrame_);
     applyDisplayWidth();
 }
 
 void CalcContainer::repaintFrame()
 {
     applyDisplayWidth();
-    if (frameInputs() != framePainted_)
-        repaintNow(backFrame_);
+    repaintNow(backFrame_);
 }
 
 void CalcContainer::setDisplayColor(int red, int green, int blue)

@@ -80,15 +80,6 @@ private:
     void stopFailedRun();
     void pasteToX();
     void applyDisplayWidth();
-    struct PaintInputs {
-        qint64 picture = 0;
-        qint64 other = 0;
-        int digits = 0;
-        QSize size;
-        bool operator==(const PaintInputs&) const = default;
-    };
-    PaintInputs keyboardInputs() const;
-    PaintInputs frameInputs() const;
     const QPixmap& composedFrame();
 
     Canvas* backFrame_ = nullptr;
@@ -111,9 +102,16 @@ private:
     QPixmap frame_;
     int frameDigits_ = 0;
     qint64 frameSource_ = 0;
+    // The composed frame over the display colour at the canvas's size.
+    struct ShownFrame {
+        qint64 frame = 0;
+        QRgb colour = 0;
+        QSize pixels;
+        bool operator==(const ShownFrame&) const = default;
+    };
+    QPixmap shownFrame_;
+    ShownFrame shownFrameKey_;
     double layoutScale_ = 0;
-    PaintInputs keyboardPainted_;
-    PaintInputs framePainted_;
     // Where each glyph of the display picture lies, for the display's paint.
     std::vector<DisplayGlyphs::Placement> dspGlyphs_;
 

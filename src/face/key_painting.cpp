@@ -13,9 +13,22 @@ namespace {
 
 bool pending(const char* prefix) { return Settings_Vars::bHilight && Calculator::LastFn == prefix; }
 
-QHash<QString, QPixmap>& scaledCopies()
+struct CopyKey {
+    qint64 picture;
+    QRect source;
+    QSize pixels;
+    bool operator==(const CopyKey&) const = default;
+};
+
+size_t qHash(const CopyKey& key, size_t seed = 0)
 {
-    static QHash<QString, QPixmap> copies;
+    return qHashMulti(seed, key.picture, key.source.x(), key.source.y(), key.source.width(), key.source.height(),
+                      key.pixels.width(), key.pixels.height());
+}
+
+QHash<CopyKey, QPixmap>& scaledCopies()
+{
+    static QHash<CopyKey, QPixmap> copies;
     return copies;
 }
 
@@ -52,14 +65,7 @@ void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, 
         painter.drawPixmap(target, picture, source);
         return;
     }
-    const QString key = QStringLiteral("%1/%2,%3,%4,%5/%6x%7")
-                            .arg(picture.cacheKey())
-                            .arg(source.x())
-                            .arg(source.y())
-                            .arg(source.width())
-                            .arg(source.height())
-                            .arg(pixels.width())
-                            .arg(pixels.height());
+    const CopyKey key{picture.cacheKey(), source, pixels};
     auto it = scaledCopies().find(key);
     if (it == scaledCopies().end()) {
         QPixmap copy = picture.copy(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
