@@ -1,5 +1,6 @@
 #include "decoder/decoder.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "decoder/key_codes.h"
@@ -121,8 +122,9 @@ void keyUpAction()
     if (stepping)
         Calculator::LastFn.clear();
     if (Calculator::bPrgMode) {
+        // Saturated: a line from a file may be the highest there is.
         if (stepping)
-            ++Calculator::prgLine;
+            Calculator::prgLine = std::min(Calculator::prgLine, Global_Variables::maxlistsize) + 1;
         Calculator::DisplayPrg();
     } else {
         if (stepping)
@@ -177,7 +179,7 @@ void kbdUp(std::int64_t keyIndex)
 
 Rgb displayColor(std::int64_t brightness)
 {
-    const double k = static_cast<double>(brightness) * 0.5 / 9 + 0.5;
+    const double k = static_cast<double>(std::clamp<std::int64_t>(brightness, 0, 9)) * 0.5 / 9 + 0.5;
     return {static_cast<int>(210 * k), static_cast<int>(230 * k), static_cast<int>(180 * k)};
 }
 

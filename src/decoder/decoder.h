@@ -18,7 +18,8 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// The display colour of a brightness 0 to 9; the face colours the display by it too.
+// The display colour of a brightness, read clamped to 0 to 9; the face colours the
+// display by it too.
 Rgb displayColor(std::int64_t brightness);
 
 }  // namespace Decoder

@@ -1,5 +1,7 @@
 #include "engine/program_memory.h"
 
+#include <algorithm>
+
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
@@ -33,7 +35,8 @@ void PrgCodeEntry(const std::string& step)
         PrgLst[0].clear();
         prgLine = 0;
     }
-    ++prgLine;
+    // A line beyond the end (from a file) records as the last line does: memory full.
+    prgLine = std::min(prgLine, Global_Variables::maxlistsize) + 1;
     if (prgLine > Global_Variables::maxlistsize) {
         prgLine = Global_Variables::maxlistsize;
         Global_Methods::setError("ERROR: Program Memory Overflow", "Program Memory Full");
@@ -85,7 +88,9 @@ void Key32()
 void Key4332()
 {
     Global_Methods::printPendingEntry();
-    --prgLine;
+    // From below the top BST wraps as from line 0; from beyond the end it steps back
+    // as from line 1000, where a run past line 999 leaves it.
+    prgLine = std::clamp<std::int64_t>(prgLine, 0, Global_Variables::maxlistsize + 1) - 1;
     if (prgLine < 0) {
         prgLine = 0;
         for (std::int64_t line = Global_Variables::maxlistsize; line >= 0; --line)

@@ -45,4 +45,9 @@ int digits()
     return static_cast<int>(std::clamp<std::int64_t>(nDigits, 10, 16));
 }
 
+int brightness()
+{
+    return static_cast<int>(std::clamp<std::int64_t>(iDspBrth, 0, 9));
+}
+
 }  // namespace Settings_Vars

@@ -69,8 +69,10 @@ inline std::map<std::int64_t, std::int64_t>& keyAsciiEquiv = settings.keyAsciiEq
 // Restores every default but bTrace's, and marks both panels hidden.
 void InitSettings();
 
-// nDecs and nDigits may come out of range from files; every use reads them clamped.
-int decimals();  // 0 to 9
-int digits();    // 10 to 16
+// nDecs, nDigits and iDspBrth may come out of range from files; every use reads them
+// clamped.
+int decimals();    // 0 to 9
+int digits();      // 10 to 16
+int brightness();  // 0 to 9
 
 }  // namespace Settings_Vars

@@ -31,6 +31,7 @@ void printPendingEntryAndKey(const char* tapeKeys)
     Global_Methods::printTape(tapeKeys, "");
 }
 
+const char* const kAmortTitle = "ERROR: Amortization calculation";
 constexpr std::int64_t kMinGroup = 1;
 constexpr std::int64_t kMaxGroup = 99;
 
@@ -39,7 +40,7 @@ constexpr std::int64_t kMaxGroup = 99;
 bool TvmBrain::CheckData()
 {
     bError = false;
-    Global_Variables::errTitle = "ERROR: Amortization calculation";
+    Global_Variables::errTitle = kAmortTitle;
     const struct {
         bool holds;
         const char* detail;
@@ -141,7 +142,14 @@ void Key4211()
         EndOfEditing();
         return;
     }
+    const TvmBrain before = *Fin;
     Fin->Amort(0, static_cast<std::int64_t>(periods));
+    if (Global_Methods::refuseNonFinite({Fin->N + periods, Fin->xBalance, Fin->xPrincipal, Fin->xInterest},
+                                        kAmortTitle)) {
+        *Fin = before;
+        EndOfEditing();
+        return;
+    }
     LiftStack();
     LiftStack();
     Fin->N = Fin->N + periods;
@@ -159,11 +167,17 @@ void Key4211()
 void Key4212()
 {
     printPendingEntryAndKey("[ INT ]");
-    Stk[4] = Stk[1];
     const double owed = Fin->PV * -Fin->N;
-    Stk[1] = ((Fin->xI * owed) / 360) / 100;
+    const double interest360 = ((Fin->xI * owed) / 360) / 100;
+    const double interest365 = ((Fin->xI * owed) / 365) / 100;
+    if (Global_Methods::refuseNonFinite({interest360, -Fin->PV, interest365}, "ERROR: 'INT' calculation")) {
+        EndOfEditing();
+        return;
+    }
+    Stk[4] = Stk[1];
+    Stk[1] = interest360;
     Stk[2] = -Fin->PV;
-    Stk[3] = ((Fin->xI * owed) / 365) / 100;
+    Stk[3] = interest365;
     EndOfEditing();
     Global_Methods::printTape("Interest 365-day =", Global_Methods::Display(Stk[3]));
     Global_Methods::printTape("Principal =", Global_Methods::Display(Stk[2]));

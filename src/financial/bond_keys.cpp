@@ -1,11 +1,10 @@
 #include "financial/bond_keys.h"
 
-#include <cmath>
-
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "financial/bond_brain.h"
+#include "financial/report_detail.h"
 
 namespace Calculator {
 
@@ -33,10 +32,8 @@ void Key4221()
         return;
     }
     bond.Acrrued();
-    if (!std::isfinite(price) || !std::isfinite(bond.xAccr)) {
-        Global_Methods::setError(title, "Result out of range");
+    if (Global_Methods::refuseNonFinite({price, bond.xAccr}, title))
         return;
-    }
     LiftStack();
     LiftStack();
     Stk[1] = price;

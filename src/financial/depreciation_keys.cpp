@@ -1,11 +1,10 @@
 #include "financial/depreciation_keys.h"
 
-#include <cmath>
-
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "financial/dprc_brain.h"
+#include "financial/report_detail.h"
 
 namespace Calculator {
 
@@ -40,10 +39,8 @@ void depreciate(const Method& method)
     (brain.*method.year)();
     if (Global_Variables::bError)
         return;
-    if (!std::isfinite(brain.dDEP) || !std::isfinite(brain.dRDV)) {
-        Global_Methods::setError(method.errorTitle, "Result out of range");
+    if (Global_Methods::refuseNonFinite({brain.dDEP, brain.dRDV}, method.errorTitle))
         return;
-    }
     LiftStack();
     LiftStack();
     Stk[1] = brain.dDEP;

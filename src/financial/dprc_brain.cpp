@@ -23,15 +23,16 @@ bool DprcBrain::CheckData()
 {
     Global_Variables::bError = false;
     const double maxLife = static_cast<double>(Global_Variables::maxlistsize);
-    if (iLife <= 0)
+    // Written so that a NaN fails them: the life is later cast to an integer.
+    if (!(iLife > 0))
         Global_Methods::setDetail("Useful 'Life' should > 0");
     if (iLife > maxLife)
         Global_Methods::setDetail("Useful 'Life' Overflow. 'n' > allowed size (999)");
-    if (iYear <= 0 || std::floor(iYear) != iYear)
+    if (!(iYear > 0) || std::floor(iYear) != iYear || std::isinf(iYear))
         Global_Methods::setDetail("'Yr#' should be an Integer > 0");
-    if (xBasis <= 0)
+    if (!(xBasis > 0))
         Global_Methods::setDetail("'Basis' should be > 0.0");
-    if (xSalv < 0)
+    if (!(xSalv >= 0))
         Global_Methods::setDetail("'Salv' should be ≥ 0.0");
     if (xBasis < xSalv)
         Global_Methods::setDetail("'Basis' should be > 'Salv'");

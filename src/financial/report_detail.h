@@ -2,8 +2,11 @@
 // the key handler that called them gives the title.
 #pragma once
 
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "engine/global_methods.h"
 #include "engine/global_variables.h"
 
 namespace Global_Methods {
@@ -12,6 +15,17 @@ inline void setDetail(const std::string& detail)
 {
     Global_Variables::bError = true;
     Global_Variables::errMsg = detail;
+}
+
+// No result that left the double range is stored: true after the report.
+inline bool refuseNonFinite(std::initializer_list<double> results, const std::string& title)
+{
+    for (const double result : results)
+        if (!std::isfinite(result)) {
+            setError(title, "Result out of range");
+            return true;
+        }
+    return false;
 }
 
 }  // namespace Global_Methods

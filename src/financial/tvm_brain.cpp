@@ -11,6 +11,7 @@
 using Global_Variables::bError;
 using Global_Variables::errMsg;
 using Global_Variables::errTitle;
+using Global_Methods::refuseNonFinite;
 using Global_Methods::setDetail;
 
 namespace {
@@ -24,15 +25,6 @@ bool sameSign(double a, double b)
 bool sameSign(double a, double b, double c)
 {
     return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
-}
-
-// A solve whose result left the double range is refused rather than stored.
-bool refuseNonFinite(double value, const char* title)
-{
-    if (std::isfinite(value))
-        return false;
-    Global_Methods::setError(title, "Result out of range");
-    return true;
 }
 
 constexpr double kLowestRate = -99;
@@ -105,7 +97,7 @@ void TvmBrain::CalcPV()
         return;
     }
     const double pv = PVforRate(xI);
-    if (bError || refuseNonFinite(pv, TvmKeyTitle::PV))
+    if (bError || refuseNonFinite({pv}, TvmKeyTitle::PV))
         return;
     PV = pv;
 }
@@ -142,7 +134,7 @@ void TvmBrain::CalcN()
         if (bError)
             return;
     }
-    if (refuseNonFinite(n, TvmKeyTitle::n))
+    if (refuseNonFinite({n}, TvmKeyTitle::n))
         return;
     N = n;
 }
@@ -172,7 +164,7 @@ void TvmBrain::CalcPMT()
         const double q = std::pow(1 + i, -p.w);
         pmt = -(q * FV + pv) * i / (1 - q) / (1 + k * i);
     }
-    if (refuseNonFinite(pmt, TvmKeyTitle::PMT))
+    if (refuseNonFinite({pmt}, TvmKeyTitle::PMT))
         return;
     PMT = pmt;
 }
@@ -195,7 +187,7 @@ void TvmBrain::CalcFV()
         const double q = std::pow(1 + i, -p.w);
         fv = -((1 + k * i) * PMT * (1 - q) / i + pv) / q;
     }
-    if (refuseNonFinite(fv, TvmKeyTitle::FV))
+    if (refuseNonFinite({fv}, TvmKeyTitle::FV))
         return;
     FV = fv;
 }

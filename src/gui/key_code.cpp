@@ -8,7 +8,8 @@ std::optional<int> pcKeyCode(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;

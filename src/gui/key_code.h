@@ -7,8 +7,9 @@
 class QKeyEvent;
 
 namespace KeyCode {
-// The first code point of the event's text; with empty text Backspace 8, Tab 9,
-// Return and Enter 13, Escape 27, Delete 127. Keys with no code (modifiers,
-// arrows, function keys) give nothing.
+// Backspace 8, Tab and Backtab 9, Return and Enter 13, Escape 27, Delete 127 by
+// key; otherwise the first code point of the event's text (a Ctrl+letter brings
+// its control character 1 to 26 there). Keys with no text (modifiers, arrows,
+// function keys) give nothing.
 std::optional<int> pcKeyCode(const QKeyEvent& event);
 }  // namespace KeyCode

@@ -22,7 +22,6 @@
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
-#include "gui/global_variables_gui.h"
 #include "gui/guarded.h"
 #include "keyequiv/key_equiv_container.h"
 
@@ -146,7 +145,7 @@ void renewDisplayText()
 void showBrightness()
 {
     const Decoder::Rgb color = Decoder::displayColor(Settings_Vars::iDspBrth);
-    Global_Variables::colorDsp = QColor(color.red, color.green, color.blue);
+    // The face keeps the colour for everything painted on it and repaints frame and display.
     Global_Variables::objCalc->setDisplayColor(color.red, color.green, color.blue);
     if (Global_Variables::bWinMem)
         Global_Variables::objMem->repaintRows();

@@ -1,20 +1,11 @@
-#include <QApplication>
-
-#include "engine/calculator.h"
-#include "engine/global_variables.h"
-#include "engine/settings_vars.h"
-#include "shell/main_window.h"
+#include "memfiles/ftypes.h"
+#include "shell/app.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromStdString(Global_Variables::appName));
-    QApplication::setApplicationVersion(QString::fromStdString(Global_Variables::appVersion));
-
-    Settings_Vars::InitSettings();
-    Calculator::InitMemory();
-
-    MainWindow window;
-    window.show();
-    return QApplication::exec();
+    // The file types exist before the application object.
+    Ftypes::_Initialize();
+    App app(argc, argv);
+    app.start();
+    return App::exec();
 }

@@ -1,10 +1,50 @@
+// The application's one top-level window: the face, the paper tape to its right,
+// the memory panel below, and the hidden key field that takes every keystroke.
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
 
-// The main window; it hosts the face and the two panels.
-class MainWindow : public QMainWindow {
+class KeyInputField;
+class MainMenuBar;
+
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Takes the menu bar; the three panels must exist already (they are embedded).
+    explicit MainWindow(MainMenuBar* menuBar, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    KeyInputField* efKeyInput() const { return keyInput_; }
+    MainMenuBar* mainMenuBar() const { return menuBar_; }
+
+    // Lays out face and panels for the face scale and pane flags, and sizes the window.
+    void UpdateLayout();
+    // The size of the content area (below the menu bar) and its top-left on screen.
+    QSize contentSize() const;
+    void resizeContent(QSize size);
+
+    // Run when the window closes: the application's quit steps, once.
+    std::function<void()> onClose;
+    // Run on each menu's aboutToShow and before each shortcut.
+    std::function<void()> onMenuStates;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Event_Open();
+    void Event_Resized();
+    void layPanes(double scale);
+    void keepFocusOnKeyField(QWidget* now);
+
+    MainMenuBar* menuBar_;
+    QWidget* content_;
+    KeyInputField* keyInput_;
+    QTimer resizedTimer_;
+    QSize lastSetSize_;  // a resize to it is the program's own, not the user's
+    bool closed_ = false;
 };

@@ -37,11 +37,6 @@ const std::string spaceError =
 const TypingCase typingCases[] = {
     {"Letter", 0, {Qt::Key_A, "A"}, {{65, 0}, {48, -1}}, {{0, "A"}}},
     {"CodeOfAnotherKeyMovesHere", 0, {Qt::Key_1, "1"}, {{49, 0}, {48, -1}}, {{0, "1"}, {1, ""}}},
-    {"ControlLetterTypesItsLetter",
-     3,
-     {Qt::Key_A, "a", Qt::ControlModifier},
-     {{97, 3}, {51, -1}},
-     {{3, "a"}}},
     {"ControlCharacterFoldsToReturn",
      38,
      {Qt::Key_A, "\x01", Qt::ControlModifier},
@@ -65,6 +60,8 @@ const TypingCase typingCases[] = {
     {"Arrow", 0, {Qt::Key_Left, ""}, {}, {}},
     {"FunctionKey", 0, {Qt::Key_F5, ""}, {}, {}},
 };
+
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyEquivTyping : public KeyEquivTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -199,6 +196,8 @@ const ClearCase clearCases[] = {
     {"OnlyTheShownOfTwoCodes", {{66, 5}}, {5}, 1, {66}, {{5, ""}}},
     {"TheLastClickedKey", {}, {5, 30}, 1, {13}, {{30, ""}}},
 };
+
+void PrintTo(const ClearCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyEquivClear : public KeyEquivTest, public ::testing::WithParamInterface<ClearCase> {};
 

@@ -4,6 +4,7 @@
 // the rest.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include "core/core_fixture.h"
 #include "face/calc_container.h"
+#include "gui/assets.h"
 #include "keyequiv/key_equiv_container.h"
 
 class KeyEquivTest : public CoreTest {
@@ -36,8 +38,8 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        if (!faceKey(0))
-            GTEST_SKIP() << "the face's keys are not built yet";
+        Assets::searchFolders() = {QCoreApplication::applicationDirPath() + "/Resources"};
+        Assets::resetCache();
         dialog.resize(640, 350);
         QPalette background = dialog.palette();
         background.setColor(QPalette::Window, QColor(70, 70, 70));

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/global_variables.h"
-#include "gui/assets.h"
 #include "keyequiv_fixture.h"
 
 namespace {
@@ -128,14 +127,17 @@ void expectDesignLayout(const KeyEquivContainer& editor)
 TEST_F(KeyEquivPanel, FieldsLieOverTheirKeysAtEveryFaceScale)
 {
     expectDesignLayout(*panel);
+    std::vector<int> enterWidths;
     for (double scale : {0.3, 0.55}) {
         SCOPED_TRACE(scale);
         Global_Variables::scrScale = scale;
         CalcContainer::getInstance()->UpdateLayout();
+        enterWidths.push_back(faceKey(30)->width());
         KeyEquivContainer other;
         other.Event_Open();
         expectDesignLayout(other);
     }
+    EXPECT_NE(enterWidths[0], enterWidths[1]);  // the face did change size
 }
 
 TEST_F(KeyEquivPanel, ClickSelectsTheWholeFieldAndFramesIt)
@@ -230,9 +232,14 @@ TEST_F(KeyEquivPanel, KeyboardPictureIsStretchedOverTheCanvasOnceItCanBeLoaded)
     QTemporaryDir folder;
     Assets::searchFolders() = {folder.path()};
     Assets::resetCache();
+    static QStringList warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
     showDialog();
     // Missing: the host's background shows through, between the fields.
     QImage image = grabPanel(dialog, *panel, "no_picture");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList({"Asset file missing or unreadable: KxCxN.png"}));
     for (QPoint p : {QPoint(2, 2), QPoint(597, 237), QPoint(300, 120)})
         EXPECT_EQ(image.pixel(p), qRgb(70, 70, 70)) << p.x() << "," << p.y();
 

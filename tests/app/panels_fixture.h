@@ -66,6 +66,7 @@ protected:
     RefreshingFace refreshingFace;
     std::unique_ptr<TapeContainer> paperTape;
     std::unique_ptr<MemoryContainer> memory;
+    QStringList assetFolders;
 
     void SetUp() override
     {
@@ -80,6 +81,7 @@ protected:
         PanelHost::obj = &host;
         slicedPicture(QColor(20, 20, 20), QColor(40, 40, 40), QColor(20, 20, 20)).save(folder.filePath("buBlack.png"));
         slicedPicture(QColor(0, 120, 0), QColor(0, 160, 0), QColor(0, 120, 0)).save(folder.filePath("buGreen.png"));
+        assetFolders = Assets::searchFolders();
         Assets::searchFolders() = QStringList{folder.path()};
         Assets::resetCache();
         QApplication::clipboard()->clear();
@@ -95,7 +97,7 @@ protected:
         memory.reset();
         paperTape.reset();
         PanelHost::obj = &PanelHost::nullHost;
-        Assets::searchFolders().clear();
+        Assets::searchFolders() = assetFolders;
         Assets::resetCache();
         Global_Variables::bWinMem = false;
         CoreTest::TearDown();

@@ -183,8 +183,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        if (!CalcContainer::getInstance()->Key(0))
-            GTEST_SKIP() << "the face's keys are not built yet";
+        CalcContainer::getInstance();
         Global_Variables::objCalc = &loggingFace;
         Global_Variables::objTape = &loggingTape;
         Global_Variables::objMem = &loggingMem;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -113,15 +114,15 @@ TEST_F(SettingsTest, TabWalksTheListsTheButtonsThenTheEditorThenTheInterfaceList
 {
     SettingsWindow* window = openWindow();
     std::vector<std::string> chain;
-    std::size_t editorFields = 0;
+    std::vector<QWidget*> editorChain;
     QWidget* widget = window->ppNumFormat;
     do {
         if (widget->focusPolicy() & Qt::TabFocus) {
             if (window->kbdEquiv->isAncestorOf(widget)) {
                 // The editor's fields stand together, in the editor's own order.
-                if (chain.empty() || chain.back() != "kbdEquiv")
+                if (editorChain.empty())
                     chain.push_back("kbdEquiv");
-                ++editorFields;
+                editorChain.push_back(widget);
             } else {
                 chain.push_back(nameOf(widget));
             }
@@ -129,19 +130,16 @@ TEST_F(SettingsTest, TabWalksTheListsTheButtonsThenTheEditorThenTheInterfaceList
         widget = widget->nextInFocusChain();
     } while (widget != window->ppNumFormat);
 
-    std::vector<std::string> expected = {"ppNumFormat", "ppNdecs",    "ppDecSep", "ppNdigits",
-                                         "ppDates",     "ppClkSound", "ppClkVol", "ppEffSound",
-                                         "ppEffVol",    "ppSpoken",   "ppClx",    "ppInsPrgm",
-                                         "ppExecPrgm",  "ppOnKey",    "buOk",     "buDefault"};
-    const auto focusable = window->kbdEquiv->findChildren<QWidget*>();
-    const std::size_t editorFocusable =
-        std::count_if(focusable.begin(), focusable.end(),
-                      [](const QWidget* child) { return (child->focusPolicy() & Qt::TabFocus) != 0; });
-    if (editorFocusable > 0)
-        expected.push_back("kbdEquiv");
-    expected.insert(expected.end(), {"ppDspBrght", "ppHighLight"});
+    const std::vector<std::string> expected = {
+        "ppNumFormat", "ppNdecs",   "ppDecSep", "ppNdigits",  "ppDates",    "ppClkSound", "ppClkVol",
+        "ppEffSound",  "ppEffVol",  "ppSpoken", "ppClx",      "ppInsPrgm",  "ppExecPrgm", "ppOnKey",
+        "buOk",        "buDefault", "kbdEquiv", "ppDspBrght", "ppHighLight"};
     EXPECT_EQ(chain, expected);
-    EXPECT_EQ(editorFields, editorFocusable);
+    // "Clear Key", then the ENTER key's field, then the others: all 39 fields.
+    ASSERT_EQ(editorChain.size(), 40u);
+    EXPECT_EQ(editorChain[0], static_cast<QWidget*>(window->kbdEquiv->ClrClear));
+    EXPECT_EQ(editorChain[1], static_cast<QWidget*>(window->kbdEquiv->efT(30)));
+    EXPECT_EQ(editorChain[2], static_cast<QWidget*>(window->kbdEquiv->efT(28)));
 }
 
 namespace {

@@ -1,8 +1,10 @@
 // Opening the settings window, "Defaults" and "Close": what each sets off, in order.
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "decoder/decoder.h"
+#include "keyequiv/key_equiv_container.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -156,7 +158,11 @@ TEST_F(SettingsTest, DefaultsKeepsThePanelsShownAndSpeaksNothing)
     Global_Variables::bWinMem = true;
     Global_Variables::bWinTape = true;
     SettingsWindow* window = openWindow();
+    ASSERT_EQ(window->kbdEquiv->efT(3)->text(), "A");  // the editor shows the highest code of a key
     log.clear();
+    // The face's tooltips wait for the next key accepted in the editor.
+    for (int i = 0; i < 39; ++i)
+        CalcContainer::getInstance()->Key(i)->setToolTip("untouched");
 
     QTest::mouseClick(window->buDefault, Qt::LeftButton);
 
@@ -175,6 +181,9 @@ TEST_F(SettingsTest, DefaultsKeepsThePanelsShownAndSpeaksNothing)
     EXPECT_TRUE(Global_Variables::bWinMem);
     EXPECT_TRUE(Global_Variables::bWinTape);
     EXPECT_EQ(Settings_Vars::settings, factorySettings);
+    EXPECT_EQ(window->kbdEquiv->efT(3)->text(), "3");
+    for (int i = 0; i < 39; ++i)
+        EXPECT_EQ(CalcContainer::getInstance()->Key(i)->toolTip(), "untouched") << "key " << i;
 
     // The panels stay in step with the colour afterwards too.
     log.clear();

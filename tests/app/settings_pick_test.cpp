@@ -143,7 +143,6 @@ TEST_F(SettingsTest, BrightnessRowsColourTheDisplayAndTheShownPanels)
                               "mem repaintRows"};
         EXPECT_EQ(log, expected) << "row " << row;
         EXPECT_EQ(Settings_Vars::iDspBrth, row + 1);
-        EXPECT_EQ(Global_Variables::colorDsp, QColor(red, green, blue));
     }
 }
 
@@ -157,4 +156,13 @@ TEST_F(SettingsTest, ADisabledListIsOnlyEnabledAgain)
     EXPECT_TRUE(window->ppNdigits->isEnabled());
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(Settings_Vars::settings, before);
+}
+
+TEST_F(SettingsTest, BrightnessSixColoursTheRealFace)
+{
+    SettingsWindow* window = openWindow();
+    Global_Variables::objCalc = CalcContainer::getInstance();
+    pick(window->ppDspBrght, {Qt::Key_6});
+    EXPECT_EQ(Settings_Vars::iDspBrth, 6);
+    EXPECT_EQ(Global_Variables::colorDsp, QColor(174, 191, 150));
 }

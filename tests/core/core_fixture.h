@@ -25,6 +25,16 @@ inline std::ostream& operator<<(std::ostream& out, const TapeRow& row)
     return out << "{\"" << row.keys << "\", \"" << row.text << "\"}";
 }
 
+namespace Calculator {
+// What a failed comparison of two memories shows.
+inline void PrintTo(const Memory& memory, std::ostream* out)
+{
+    *out << "{line " << memory.prgLine << ", X " << memory.Stk[1] << ", Y " << memory.Stk[2] << ", display \""
+         << memory.dspLine << "\", entry \"" << memory.editNum << "\", undo records " << memory.UndoStack.size()
+         << ", PV " << memory.fin.PV << "}";
+}
+}  // namespace Calculator
+
 class RecordingFace : public ICalcFace {
 public:
     std::vector<std::string> drawn;  // every DspNumber text

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "key_helper.h"
 #include "tvm_helpers.h"
 
 #include "financial/tvm_keys.h"
@@ -211,5 +214,30 @@ TEST_F(TvmAmortizationTest, ScheduleOutsideTheGroupRangeHasOnlyItsHeading)
         fin().Group = group;
         fin().Schedule();
         EXPECT_EQ(fin().AmrtTable, (std::vector<std::string>{"Period\tInterest\tPrincipal\tBalance"}));
+    }
+}
+
+// As no solver stores an infinity, neither do AMORT and INT: nothing changes.
+TEST_F(TvmAmortizationTest, NonFiniteResultsAreRefused)
+{
+    const struct {
+        const char* setup;
+        const char* key;
+        const char* report;
+    } cases[] = {
+        {"1000 PV 999 i 1 CHS PMT 400", "f AMORT", "ERROR: Amortization calculation\nResult out of range"},
+        {"1 EEX 99 ENTER * n 1 EEX 99 ENTER * PV 5 i", "f INT", "ERROR: 'INT' calculation\nResult out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        resetState();
+        dialogs.errors.clear();
+        keys(c.setup);
+        const auto stackBefore = Stk;
+        const TvmBrain registersBefore = fin();
+        keys(c.key);
+        EXPECT_EQ(Stk, stackBefore);
+        EXPECT_EQ(fin(), registersBefore);
+        EXPECT_EQ(dialogs.errors, std::vector<std::string>{c.report});
     }
 }

@@ -1,0 +1,118 @@
+// The shell's costs: a cold start of the real calculator against a bare Qt widget,
+// each in its own child process, and a layout of the window with both panels.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/global_variables.h"
+#include "shell/app.h"
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    double peakMiB = 0;
+    bool ok = false;
+};
+
+// Runs the probe once, offscreen, with its per-user folders in the given home.
+Run runProbe(const std::string& probe, const char* mode, const QString& home)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            env.push_back(entry);
+    }
+    const std::string h = home.toStdString();
+    env.push_back("HOME=" + h);
+    env.push_back("XDG_DATA_HOME=" + h + "/.local/share");
+    env.push_back("XDG_CONFIG_HOME=" + h + "/.config");
+    env.push_back("XDG_CACHE_HOME=" + h + "/.cache");
+    env.push_back("XDG_RUNTIME_DIR=" + h + "/runtime");
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string path = probe;
+    std::string arg = mode;
+    char* argv[] = {path.data(), arg.data(), nullptr};
+
+    Run run;
+    const auto begin = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+void BM_ColdStart(benchmark::State& state)
+{
+    const std::string probe = (QCoreApplication::applicationDirPath() + "/q7x_shell_probe").toStdString();
+    QTemporaryDir home;
+    for (const char* sub : {".local/share", ".config", ".cache", "runtime"})
+        QDir(home.path()).mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+    double app = 0;
+    double bare = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        const Run b = runProbe(probe, "bare", home.path());
+        const Run a = runProbe(probe, "app", home.path());
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("the probe did not start and quit cleanly");
+            return;
+        }
+        state.SetIterationTime(a.seconds);
+        app += a.seconds;
+        bare += b.seconds;
+        peak = std::max(peak, a.peakMiB);
+    }
+    state.counters["bare_ms"] = benchmark::Counter(bare * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = app / bare;
+    state.counters["peak_rss_MiB"] = peak;
+}
+BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_UpdateLayoutBothPanels(benchmark::State& state)
+{
+    static std::unique_ptr<AppShell> shell;
+    static QTemporaryDir data;  // the start makes its per-user folder here, not in the user's
+    if (!shell) {
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        shell = std::make_unique<AppShell>();
+        shell->Event_Open();
+    }
+    Global_Variables::bWinTape = true;
+    Global_Variables::bWinMem = true;
+    const double scales[] = {0.3, 0.5, 0.4};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Global_Variables::scrScale = scales[i++ % 3];
+        shell->mainWindow()->UpdateLayout();
+    }
+}
+BENCHMARK(BM_UpdateLayoutBothPanels)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

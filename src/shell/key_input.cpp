@@ -1,0 +1,104 @@
+#include "shell/key_input.h"
+
+#include <QKeyEvent>
+
+#include "engine/calculator.h"
+#include "engine/global_methods.h"
+#include "engine/global_variables.h"
+#include "engine/settings_vars.h"
+#include "face/calc_container.h"
+#include "gui/guarded.h"
+#include "gui/key_code.h"
+
+namespace {
+constexpr int kSpace = 32;
+constexpr int kReturn = 13;
+constexpr int kLastKeyIndex = 38;
+}  // namespace
+
+KeyInputField::KeyInputField(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("efKeyInput"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+int KeyInputField::keyIndexFor(int code)
+{
+    if (code < 8 || (code >= 10 && code <= 12))
+        code = kReturn;
+    const auto found = Settings_Vars::keyAsciiEquiv.find(code);
+    if (found == Settings_Vars::keyAsciiEquiv.end() || found->second < 0 || found->second > kLastKeyIndex)
+        return -1;
+    return static_cast<int>(found->second);
+}
+
+bool KeyInputField::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Not accepted: the menu shortcuts stay in force, with fresh states.
+        guarded([this] {
+            if (beforeShortcut)
+                beforeShortcut();
+        });
+        return QWidget::event(event);
+    case QEvent::KeyPress:
+        // Caught here, before Tab and Backtab would move the focus.
+        guarded([&] { keyPressed(static_cast<const QKeyEvent&>(*event)); });
+        return true;
+    case QEvent::KeyRelease:
+        guarded([&] { keyReleased(static_cast<const QKeyEvent&>(*event)); });
+        return true;
+    default: return QWidget::event(event);
+    }
+}
+
+void KeyInputField::keyPressed(const QKeyEvent& event)
+{
+    const std::optional<int> code = KeyCode::pcKeyCode(event);
+    if (!code)
+        return;  // modifiers, arrows, function keys
+    pressCodes_.insert(event.key(), *code);
+    efKeyInput_KeyDown(*code);
+}
+
+void KeyInputField::keyReleased(const QKeyEvent& event)
+{
+    if (event.isAutoRepeat())
+        return;  // a held key is released once, at the end
+    std::optional<int> code = KeyCode::pcKeyCode(event);
+    const auto pressed = pressCodes_.constFind(event.key());
+    if (!code && pressed != pressCodes_.constEnd())
+        code = *pressed;
+    pressCodes_.remove(event.key());
+    if (code)
+        efKeyInput_KeyUp(*code);
+}
+
+void KeyInputField::efKeyInput_KeyDown(int code)
+{
+    if (code == kSpace) {
+        // Spoken whether or not spoken feedback is on.
+        Global_Variables::objSpeech->speak(Global_Methods::Display(Calculator::Stk[1]));
+        return;
+    }
+    faceKey(code, &CalcContainer::kbdDown);
+}
+
+void KeyInputField::efKeyInput_KeyUp(int code)
+{
+    Global_Methods::PlaySound(1);
+    if (code == kSpace)
+        return;
+    faceKey(code, &CalcContainer::kbdUp);
+}
+
+void KeyInputField::faceKey(int code, void (CalcContainer::*action)(int))
+{
+    const int index = keyIndexFor(code);
+    if (index < 0)
+        Global_Methods::PlaySound(-1);  // no key of the face
+    else
+        (CalcContainer::getInstance()->*action)(index);
+}
