@@ -157,7 +157,6 @@ void CalcContainer::UpdateLayout()
     if (s != layoutScale_) {
         // Scaled copies serve one size only.
         KeyPainting::clearScaledCopies();
-        displayCopy_ = QPixmap();
         layoutScale_ = s;
     }
     place(backFrame_, 0, 0, FaceDesign::kFaceWidth, FaceDesign::kFrameHeight, s);
@@ -200,12 +199,16 @@ void CalcContainer::redrawKeyboard() { repaintNow(kbdNormal_); }
 void CalcContainer::kbdNormal_Paint(QPainter& painter)
 {
     const QPixmap picture = KeyPainting::keyboardPicture();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(kbdNormal_->rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // An opaque picture covers the whole canvas, which makes clearing it first moot.
+    if (picture.isNull() || picture.hasAlphaChannel()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(kbdNormal_->rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    // The keys lie above the canvas inside the area being painted, so Qt paints each of
+    // them over the new picture in this same pass; asking them again from here would
+    // paint the keyboard under them anew, without end.
     KeyPainting::drawScaled(painter, picture, picture.rect(), kbdNormal_->size());
-    for (KbdKeyMaster* key : keys_)
-        repaintNow(key);
 }
 
 void CalcContainer::UpdHelpTagKeyEq()
@@ -222,14 +225,14 @@ void CalcContainer::DspNumber(const std::string& text)
     const int digits = Settings_Vars::digits();
     QPixmap picture(DisplayGlyphs::pictureWidth(digits), DisplayGlyphs::kPictureHeight);
     picture.fill(Qt::transparent);
+    dspGlyphs_ = DisplayGlyphs::layout(QString::fromStdString(text));
     {
         QPainter painter(&picture);
-        for (const DisplayGlyphs::Placement& glyph : DisplayGlyphs::layout(QString::fromStdString(text)))
+        for (const DisplayGlyphs::Placement& glyph : dspGlyphs_)
             painter.drawPixmap(QRect(glyph.x, glyph.y, glyph.width, glyph.height), glyph.picture(),
                                QRect(0, 0, glyph.width, glyph.height));
     }
     dspPic_ = picture;
-    displayCopy_ = QPixmap();
     repaintNow(Display_);
 }
 
@@ -240,10 +243,15 @@ void CalcContainer::Display_Paint(QPainter& painter)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(Display_->rect(), Global_Variables::colorDsp);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    if (displayCopy_.isNull() || displayCopy_.size() != (QSizeF(Display_->size()) * ratio).toSize())
-        displayCopy_ = KeyPainting::smoothCopy(dspPic_, dspPic_.rect(), Display_->size(), ratio);
-    painter.drawPixmap(Display_->rect(), displayCopy_);
+    // The picture stretched over the canvas, drawn glyph by glyph from copies scaled
+    // once per size: as sharp as scaling the whole picture, without doing it per text.
+    const double sx = static_cast<double>(Display_->width()) / dspPic_.width();
+    const double sy = static_cast<double>(Display_->height()) / dspPic_.height();
+    for (const DisplayGlyphs::Placement& glyph : dspGlyphs_) {
+        const QRect target(QPoint(qRound(glyph.x * sx), qRound(glyph.y * sy)),
+                           QPoint(qRound((glyph.x + glyph.width) * sx) - 1, qRound((glyph.y + glyph.height) * sy) - 1));
+        KeyPainting::drawScaled(painter, glyph.picture(), QRect(0, 0, glyph.width, glyph.height), target);
+    }
 }
 
 const QPixmap& CalcContainer::composedFrame()
@@ -272,11 +280,24 @@ const QPixmap& CalcContainer::composedFrame()
 
 void CalcContainer::backFrame_Paint(QPainter& painter)
 {
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(backFrame_->rect(), Global_Variables::colorDsp);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The display colour under the frame, kept as one opaque picture per colour,
+    // digit count and size, so a paint is a plain copy.
     const QPixmap& frame = composedFrame();
-    KeyPainting::drawScaled(painter, frame, frame.rect(), backFrame_->size());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize pixels = (QSizeF(backFrame_->size()) * ratio).toSize();
+    const ShownFrame key{frame.cacheKey(), Global_Variables::colorDsp.rgba(), pixels};
+    if (shownFrame_.isNull() || !(shownFrameKey_ == key)) {
+        QPixmap shown(pixels);
+        shown.fill(Global_Variables::colorDsp);
+        QPainter composer(&shown);
+        composer.setRenderHint(QPainter::SmoothPixmapTransform);
+        KeyPainting::drawScaled(composer, frame, frame.rect(), pixels);
+        composer.end();
+        shown.setDevicePixelRatio(ratio);
+        shownFrame_ = shown;
+        shownFrameKey_ = key;
+    }
+    painter.drawPixmap(0, 0, shownFrame_);
     applyDisplayWidth();
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/gui_interfaces.h"
+#include "face/display_glyphs.h"
 #include "face/face_controls.h"
 
 class QMouseEvent;
@@ -101,9 +102,18 @@ private:
     QPixmap frame_;
     int frameDigits_ = 0;
     qint64 frameSource_ = 0;
+    // The composed frame over the display colour at the canvas's size.
+    struct ShownFrame {
+        qint64 frame = 0;
+        QRgb colour = 0;
+        QSize pixels;
+        bool operator==(const ShownFrame&) const = default;
+    };
+    QPixmap shownFrame_;
+    ShownFrame shownFrameKey_;
     double layoutScale_ = 0;
-    // The display picture scaled to the display's size, made again for each new picture.
-    QPixmap displayCopy_;
+    // Where each glyph of the display picture lies, for the display's paint.
+    std::vector<DisplayGlyphs::Placement> dspGlyphs_;
 
     static CalcContainer* CalcObj;
 };

@@ -1,6 +1,8 @@
 // What the face draws, read back from test pictures of one colour per glyph, per key
 // rectangle and variant, and per frame strip.
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -187,6 +189,22 @@ TEST_F(FacePictures, KeysAndKeyboardShowTheirPictureVariant)
             EXPECT_EQ(pixel(calc->Key(index), calc->Key(index)->rect().center()), keyColour(c.keys, index)) << index;
         EXPECT_EQ(pixel(calc->kbdNormal(), QPoint(250, 160)), keyboardColour(c.keyboard));
     }
+}
+
+TEST_F(FacePictures, TheKeyboardOnScreenFollowsAPrefixThatEndsWithoutARepaint)
+{
+    // f 4 ends at once: no keyboard repaint at the press, the release must bring N back.
+    auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(calc->winId()).toImage().pixelColor(designPoint(250, 600));
+    };
+    clickKeys("f");
+    EXPECT_EQ(onScreen(), keyboardColour(40));
+    clickKeys("4");
+    EXPECT_EQ(Calculator::LastFn, "");
+    EXPECT_EQ(onScreen(), keyboardColour(10));
+    calc->kbdNormal()->repaint();
+    EXPECT_EQ(onScreen(), keyboardColour(10));
 }
 
 TEST_F(FacePictures, APressedKeyIsDarkenedInsideRoundedCorners)
