@@ -78,6 +78,8 @@ TEST_F(PanelsTape, PrintWritesXOrTheProgramLine)
     };
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // A fresh calculator and tape for each case.
+        TearDown();
         SetUp();
         keys(c.keys);
         ASSERT_EQ(Calculator::bPrgMode, c.programMode);
@@ -96,9 +98,7 @@ TEST_F(PanelsTape, PrintWritesXOrTheProgramLine)
         }
         EXPECT_EQ(refreshingFace.updates - updates, c.programMode ? 0 : 1);
         EXPECT_FALSE(Global_Variables::bPrint);  // Print ignores tape printing
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(PanelsTape, TraceSwitchesTheSettingTheLookAndPrinting)
