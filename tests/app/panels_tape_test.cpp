@@ -23,10 +23,7 @@ protected:
         paperTape->show();
     }
 
-    void press(buToolMaster* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(25, 15));
-    }
+    void press(buToolMaster* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(25, 15)); }
 };
 
 TEST_F(PanelsTape, TracedKeysAndResultsGoOntoTheTape)
@@ -186,7 +183,8 @@ TEST_F(PanelsTape, ButtonsTakeTheFrameColourAtOpen)
 {
     Global_Variables::colorFrm = QColor(10, 20, 30);
     paperTape->Event_Open();
-    for (buToolMaster* b : {paperTape->buClear(), paperTape->buCopy(), paperTape->buPrintDsp(), paperTape->buTrace()})
+    for (buToolMaster* b :
+         {paperTape->buClear(), paperTape->buCopy(), paperTape->buPrintDsp(), paperTape->buTrace()})
         EXPECT_EQ(b->frameColor, QColor(10, 20, 30));
     EXPECT_EQ(paperTape->grab().toImage().pixelColor(2, 300), QColor(10, 20, 30));
 }
