@@ -1,5 +1,7 @@
 #include "gui/sound.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -25,6 +27,16 @@ QString QtSound::fileName(int soundNumber)
     return QString::fromLatin1(kFiles[slotIndex(soundNumber)]);
 }
 
+bool QtSound::hasDevice()
+{
+    // Asked once: without an audio device the program stays silent and quiet.
+    if (!deviceChecked_) {
+        deviceChecked_ = true;
+        device_ = !QMediaDevices::defaultAudioOutput().isNull();
+    }
+    return device_;
+}
+
 QtSound::Slot& QtSound::slotFor(int soundNumber)
 {
     return slots_[static_cast<std::size_t>(slotIndex(soundNumber))];
@@ -36,7 +48,7 @@ QSoundEffect* QtSound::effectFor(int soundNumber)
     if (!slot.looked) {
         slot.looked = true;
         const QString path = Assets::soundFile(fileName(soundNumber));
-        if (!path.isEmpty()) {
+        if (!path.isEmpty() && hasDevice()) {
             slot.effect = new QSoundEffect(this);
             // Loading is asynchronous: a play asked for meanwhile still sounds.
             connect(slot.effect, &QSoundEffect::statusChanged, this, [&slot] {

@@ -29,6 +29,9 @@ private:
     };
     Slot& slotFor(int soundNumber);
     QSoundEffect* effectFor(int soundNumber);
+    bool hasDevice();
 
     std::array<Slot, 8> slots_{};
+    bool deviceChecked_ = false;
+    bool device_ = false;
 };

@@ -31,7 +31,7 @@
 #include "shell/key_input.h"
 #include "shell/main_menu_bar.h"
 #include "shell/main_window.h"
-#include "shell/memory_file.h"
+#include "shell/memory_state_file.h"
 #include "shell/settings_file.h"
 #include "shell/window_geometry.h"
 
@@ -146,7 +146,7 @@ void AppShell::readUserFiles()
         startMessages_.push_back(
             UserFile::badFileMessage(QStringLiteral("Settings"), settings, QStringLiteral("the default settings are used")));
     }
-    const auto memory = MemoryFile::readIntoState(folder);
+    const auto memory = MemoryStateFile::readIntoState(folder);
     if (memory.status == UserFile::ReadResult::Status::Bad) {
         writeMemory_ = memory.renamed;
         startMessages_.push_back(UserFile::badFileMessage(QStringLiteral("Memory"), memory,
@@ -209,7 +209,7 @@ void AppShell::Event_CancelClose()
             Global_Variables::objDialogs->showMessage("Error Saving 'Settings'");
     });
     guarded([&] {
-        if (writeMemory_ && !MemoryFile::write(folder, Calculator::memory))
+        if (writeMemory_ && !MemoryStateFile::write(folder, Calculator::memory))
             Global_Variables::objDialogs->showMessage("Error Saving 'Memory'");
     });
     guarded([] { TapeContainer::getInstance()->Event_Close(); });

@@ -21,6 +21,9 @@ TEST_F(ShellAbout, OneWindowWithNameAndVersion)
     EXPECT_EQ(first->lbTitle()->text(), QStringLiteral("Ombrix-Q7X Kestro v5.1.1"));
     EXPECT_EQ(first->size(), QSize(450, 310));
     EXPECT_EQ(first->windowTitle(), QString());
+    first->grab().save(QStringLiteral("about_window.png"));
+    EXPECT_EQ(first->lbTitle()->geometry(), QRect(20, 10, 410, 43));
+    EXPECT_EQ(first->buClose()->geometry(), QRect(350, 275, 80, 25));
     EXPECT_FALSE(first->windowFlags() & Qt::WindowCloseButtonHint);
     choose("mFileAbout");
     EXPECT_EQ(window()->findChildren<WAbout*>().size(), 1);

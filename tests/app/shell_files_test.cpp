@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/global_variables.h"
-#include "shell/memory_file.h"
+#include "shell/memory_state_file.h"
 #include "shell/settings_file.h"
 
 namespace {
@@ -55,7 +55,7 @@ protected:
     Calculator::Memory readMemory(const QByteArray& text)
     {
         Calculator::Memory memory = cleared();
-        MemoryFile::fromJson(QJsonDocument::fromJson(text).object(), memory);
+        MemoryStateFile::fromJson(QJsonDocument::fromJson(text).object(), memory);
         return memory;
     }
 };
@@ -135,8 +135,8 @@ TEST_F(ShellFiles, MemoryIsWrittenCompactWithOverflowsKept)
     m.Stk[2] = -std::numeric_limits<double>::infinity();
     m.StoReg[3] = std::numeric_limits<double>::quiet_NaN();
     m.StoReg[4] = 0.1;
-    ASSERT_TRUE(MemoryFile::write(folder(), m));
-    const QByteArray text = bytes(MemoryFile::kFileName);
+    ASSERT_TRUE(MemoryStateFile::write(folder(), m));
+    const QByteArray text = bytes(MemoryStateFile::kFileName);
     EXPECT_FALSE(text.contains('\n'));
     EXPECT_FALSE(text.contains(' '));
     EXPECT_TRUE(text.startsWith('{') && text.endsWith('}'));
@@ -146,7 +146,7 @@ TEST_F(ShellFiles, MemoryIsWrittenCompactWithOverflowsKept)
     EXPECT_TRUE(object.contains("REG-07") && object.contains("Nj-99"));
 
     Calculator::Memory back = cleared();
-    ASSERT_EQ(MemoryFile::read(folder(), back).status, UserFile::ReadResult::Status::Read);
+    ASSERT_EQ(MemoryStateFile::read(folder(), back).status, UserFile::ReadResult::Status::Read);
     EXPECT_EQ(back.Stk[1], std::numeric_limits<double>::max());
     EXPECT_EQ(back.Stk[2], -std::numeric_limits<double>::max());
     EXPECT_EQ(back.StoReg[3], 0);
@@ -199,7 +199,7 @@ TEST_F(ShellFiles, BadFilesAreKeptAsideUnderTheFirstFreeName)
                   "Error Reading 'Settings'\n\nThe file was kept as Settings.txt.bad2; the default settings are used.");
     }
     Calculator::Memory m = cleared();
-    EXPECT_EQ(MemoryFile::read(folder(), m).status, UserFile::ReadResult::Status::Missing);
+    EXPECT_EQ(MemoryStateFile::read(folder(), m).status, UserFile::ReadResult::Status::Missing);
 }
 
 TEST_F(ShellFiles, AFailedWriteKeepsTheOldFile)

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "engine/global_methods.h"
+#include "memfiles/wfile_data.h"
 #include "settings_dialog/settings_window.h"
 #include "shell/window_geometry.h"
 
@@ -248,4 +249,17 @@ TEST_F(ShellMenu, UndoIsEnabledAndInert)
     const auto before = Calculator::Stk;
     choose("mEditUndo");
     EXPECT_EQ(Calculator::Stk, before);
+}
+
+TEST_F(ShellMenu, SaveShowsTheExportDialogWithEveryGroupTicked)
+{
+    start();
+    PanelHost::obj->showExport({true, false, false, false, false});
+    ASSERT_TRUE(WFileData::instance());
+    EXPECT_EQ(WFileData::instance()->groups(), (MemoryGroups{true, false, false, false, false}));
+    choose("mFileSave");
+    ASSERT_TRUE(WFileData::instance());
+    EXPECT_TRUE(WFileData::instance()->isVisible());
+    EXPECT_EQ(WFileData::instance()->groups(), (MemoryGroups{true, true, true, true, true}));
+    WFileData::instance()->buCancel_Action();
 }

@@ -7,7 +7,7 @@
 #include "decoder/decoder.h"
 #include "decoder/key_codes.h"
 #include "face/calc_container.h"
-#include "shell/memory_file.h"
+#include "shell/memory_state_file.h"
 #include "shell/settings_file.h"
 
 namespace {
@@ -127,7 +127,7 @@ TEST_F(ShellStart, EverythingSurvivesTheRoundTripByteForByte)
     ASSERT_NE(SettingsFile::current(), settings);
 
     EXPECT_EQ(SettingsFile::readIntoState(userFolder()).status, UserFile::ReadResult::Status::Read);
-    EXPECT_EQ(MemoryFile::readIntoState(userFolder()).status, UserFile::ReadResult::Status::Read);
+    EXPECT_EQ(MemoryStateFile::readIntoState(userFolder()).status, UserFile::ReadResult::Status::Read);
     EXPECT_EQ(SettingsFile::current(), settings);
     const Calculator::Memory& back = Calculator::memory;
     EXPECT_EQ(back.Stk, memory.Stk);
@@ -140,7 +140,7 @@ TEST_F(ShellStart, EverythingSurvivesTheRoundTripByteForByte)
     QTemporaryDir again;
     const QString folder = again.path() + '/';
     ASSERT_TRUE(SettingsFile::write(folder, SettingsFile::current()));
-    ASSERT_TRUE(MemoryFile::write(folder, Calculator::memory));
+    ASSERT_TRUE(MemoryStateFile::write(folder, Calculator::memory));
     QFile s(folder + "Settings.txt"), m(folder + "Memory.txt");
     ASSERT_TRUE(s.open(QIODevice::ReadOnly) && m.open(QIODevice::ReadOnly));
     EXPECT_EQ(s.readAll(), settingsBytes);

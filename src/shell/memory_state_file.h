@@ -8,7 +8,7 @@
 #include "engine/calculator.h"
 #include "shell/user_file.h"
 
-namespace MemoryFile {
+namespace MemoryStateFile {
 
 inline const QString kFileName = QStringLiteral("Memory.txt");
 
@@ -23,4 +23,4 @@ bool write(const QString& folder, const Calculator::Memory& memory);
 // The start-up step: reads into a staged copy and applies it in one assignment.
 UserFile::ReadResult readIntoState(const QString& folder);
 
-}  // namespace MemoryFile
+}  // namespace MemoryStateFile

@@ -1,11 +1,11 @@
-#include "shell/memory_file.h"
+#include "shell/memory_state_file.h"
 
 #include <QJsonValue>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
-namespace MemoryFile {
+#include "gui/json_number.h"
+
+namespace MemoryStateFile {
 
 namespace {
 using UserFile::assign;
@@ -19,16 +19,6 @@ struct FinNumber {
 constexpr FinNumber kFinNumbers[] = {
     {"N", &TvmBrain::N}, {"I", &TvmBrain::xI}, {"PV", &TvmBrain::PV}, {"PMT", &TvmBrain::PMT}, {"FV", &TvmBrain::FV},
 };
-
-// JSON has no infinity or NaN: an overflowed value is kept as the largest double.
-double storable(double value)
-{
-    if (std::isnan(value))
-        return 0.0;
-    if (std::isinf(value))
-        return std::copysign(std::numeric_limits<double>::max(), value);
-    return value;
-}
 
 QString indexed(const char* group, int index, int width)
 {
@@ -93,14 +83,14 @@ QJsonObject toJson(const Calculator::Memory& memory)
     object.insert(QStringLiteral("TYPE"), QStringLiteral("MEMORY"));
     for (int i = 0; i < Calculator::kStackSize; ++i)
         object.insert(QStringLiteral("Stk-") + QLatin1String(kStackKeys[i]),
-                      storable(memory.Stk[static_cast<std::size_t>(i)]));
+                      jsonNumber(memory.Stk[static_cast<std::size_t>(i)]));
     for (const FinNumber& f : kFinNumbers)
-        object.insert(QStringLiteral("Fin-") + QLatin1String(f.key), storable(memory.fin.*f.field));
+        object.insert(QStringLiteral("Fin-") + QLatin1String(f.key), jsonNumber(memory.fin.*f.field));
     object.insert(QStringLiteral("Fin-BEG"), memory.fin.Begin);
     object.insert(QStringLiteral("Fin-ODD"), memory.fin.Odd);
     object.insert(QStringLiteral("Fin-GRP"), static_cast<qint64>(memory.fin.Group));
     for (int i = 0; i < Calculator::kRegisterCount; ++i) {
-        object.insert(indexed("REG", i, 2), storable(memory.StoReg[static_cast<std::size_t>(i)]));
+        object.insert(indexed("REG", i, 2), jsonNumber(memory.StoReg[static_cast<std::size_t>(i)]));
         object.insert(indexed("Nj", i, 2), static_cast<qint64>(memory.Nj[static_cast<std::size_t>(i)]));
     }
     for (int j = 0; j < Calculator::kProgramLines; ++j)
@@ -136,4 +126,4 @@ UserFile::ReadResult readIntoState(const QString& folder)
     return result;
 }
 
-}  // namespace MemoryFile
+}  // namespace MemoryStateFile
