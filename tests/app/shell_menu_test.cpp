@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/global_methods.h"
 #include "memfiles/wfile_data.h"
@@ -262,4 +263,35 @@ TEST_F(ShellMenu, SaveShowsTheExportDialogWithEveryGroupTicked)
     EXPECT_TRUE(WFileData::instance()->isVisible());
     EXPECT_EQ(WFileData::instance()->groups(), (MemoryGroups{true, true, true, true, true}));
     WFileData::instance()->buCancel_Action();
+}
+
+TEST_F(ShellMenu, OpeningAMenuRenewsItsStatesAsTheUserSeesThem)
+{
+    start();
+    Global_Variables::bWinTape = true;  // set behind the menu's back
+    QMenuBar* bar = window()->menuBar();
+    QAction* view = item("MenuView");
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(popup);
+        checked = item("mViewTape")->isChecked();
+        popup->close();
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(view).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(ShellMenu, ShortcutsSeeTheCurrentStates)
+{
+    start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Calculator::Stk[1] = 7;
+    Global_Variables::bOFF = true;  // no menu was opened since
+    QTest::keyClick(keyField(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")) << "Copy is disabled while off";
+    Global_Variables::bOFF = false;
+    QTest::keyClick(keyField(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
