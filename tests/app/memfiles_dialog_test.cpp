@@ -59,6 +59,11 @@ TEST_F(MemfilesDialog, DesignedLikeTheTable)
     EXPECT_EQ(dialog->maximumSize(), QSize(200, 270));
     EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowContextHelpButtonHint);
+    // The first stop of the tab order has the focus.
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->focusWidget(), dialog->cbRegs);
 
     struct Control {
         QWidget* widget;
@@ -87,11 +92,18 @@ TEST_F(MemfilesDialog, DesignedLikeTheTable)
         }
         if (qobject_cast<QCheckBox*>(c.widget)) {
             EXPECT_EQ(c.widget->font().pixelSize(), 14);
+            EXPECT_EQ(c.widget->font().family(), QApplication::font().family());
+        }
+        if (qobject_cast<QPushButton*>(c.widget)) {
+            EXPECT_EQ(c.widget->font(), QApplication::font());
         }
     }
     EXPECT_EQ(dialog->lblTitle->text(), "Select the data to Save");
     EXPECT_EQ(dialog->lblTitle->font().pixelSize(), 16);
+    EXPECT_EQ(dialog->lblTitle->font().family(), QApplication::font().family());
     EXPECT_EQ(dialog->lblTitle->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(dialog->lblTitle->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(dialog->lblTitle->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_TRUE(dialog->buOk->isDefault());
 
     // Tab order is the design's, not top to bottom.
@@ -99,6 +111,13 @@ TEST_F(MemfilesDialog, DesignedLikeTheTable)
                               dialog->cbPref, dialog->buOk,   dialog->buCancel, dialog->cbRegs};
     for (std::size_t i = 1; i < std::size(order); ++i)
         EXPECT_EQ(nextTabStop(order[i - 1]), order[i]) << i;
+}
+
+TEST_F(MemfilesDialog, AsDesignedEveryBoxIsTickedAndNothingShows)
+{
+    const WFileData fresh;
+    EXPECT_FALSE(fresh.isVisible());
+    EXPECT_EQ(boxes(fresh), allGroups);
 }
 
 TEST_F(MemfilesDialog, OpensWithEachCallersBoxes)
@@ -257,10 +276,11 @@ TEST_F(MemfilesDialog, LooksWellMade)
 {
     WFileData* dialog = open(allGroups);
     const QImage picture = dialog->grab().toImage();
-    ASSERT_EQ(picture.size(), QSize(200, 270) * picture.devicePixelRatio());
+    const qreal scale = picture.devicePixelRatio();
+    ASSERT_EQ(picture.size(), QSize(200, 270) * scale);
     picture.save(QCoreApplication::applicationDirPath() + "/memfiles_export_dialog.png");
     // The rules are black across the whole width.
     for (int y : {30, 130, 170, 210})
         for (int x : {0, 100, 199})
-            EXPECT_EQ(picture.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+            EXPECT_EQ(picture.pixelColor(int(x * scale), int(y * scale)), QColor(Qt::black)) << x << "," << y;
 }
