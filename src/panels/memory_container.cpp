@@ -1,5 +1,6 @@
 #include "panels/memory_container.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 
 #include "engine/calculator.h"
@@ -50,6 +51,7 @@ MemoryContainer::MemoryContainer(QWidget* parent) : QWidget(parent)
     lbReg_ = new MemoryList(regCells_, {30, 0, 30}, this);
     stxStoRegs_ = PanelWidgets::caption(this, QStringLiteral("Storage Registers"));
     lbPrg_ = new MemoryList(prgCells_, {100, 0}, this);
+    lbPrg_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     stxPrgMem_ = PanelWidgets::caption(this, QStringLiteral("Program Memory"));
     stxStack_ = PanelWidgets::caption(this, QStringLiteral("Stack Registers"));
     lbFin_ = new MemoryList(finCells_, {45, 0}, this);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -99,12 +100,31 @@ public:
 };
 
 // The whole list shows the display colour, below the last row too, with thin dotted
-// lines between the columns from top to bottom.
+// lines between the columns from top to bottom. It scrolls by whole rows, as a list
+// box does, so the top row is never cut off; the bar keeps pixel units, since
+// scrolling by items would re-measure every row on each append.
 class TapeList : public QTableView {
 public:
-    using QTableView::QTableView;
+    explicit TapeList(QWidget* parent) : QTableView(parent)
+    {
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            if (const int whole = wholeRows(value); whole != value)
+                verticalScrollBar()->setValue(whole);
+        });
+    }
 
 protected:
+    // The last row ends the tape whole, with the display colour below it.
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        QScrollBar* bar = verticalScrollBar();
+        const int row = PanelWidgets::kRowHeight;
+        bar->setSingleStep(row);
+        bar->setMaximum((bar->maximum() + row - 1) / row * row);
+        bar->setValue(wholeRows(bar->value()));
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QPainter(viewport()).fillRect(viewport()->rect(), Global_Variables::colorDsp);
@@ -115,6 +135,13 @@ protected:
             const int x = columnViewportPosition(column) + columnWidth(column) - 1;
             p.drawLine(x, 0, x, viewport()->height());
         }
+    }
+
+private:
+    static int wholeRows(int pixels)
+    {
+        const int row = PanelWidgets::kRowHeight;
+        return (pixels + row / 2) / row * row;
     }
 };
 
@@ -143,7 +170,7 @@ TapeContainer::TapeContainer(QWidget* parent) : QWidget(parent)
     lbList_->setItemDelegate(new TapeDelegate(lbList_));
     lbList_->setShowGrid(false);
     lbList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lbList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lbList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);  // in whole rows, see TapeList
 
     buClear_->onPress = [this](QPoint) { return pressButton(buClear_, 0, &TapeContainer::clearTape); };
     buCopy_->onPress = [this](QPoint) { return pressButton(buCopy_, 0, &TapeContainer::copyTape); };
@@ -239,9 +266,9 @@ void TapeContainer::loadFile()
 
     TapeFile::Decoded decoded = TapeFile::decode(bytes);
     model_.setRows(std::move(decoded.rows));
-    if (!readable || decoded.bad || decoded.oversized)
+    // A file the tape cannot take whole is kept aside, and the user told.
+    if (!readable || decoded.bad || decoded.oversized) {
         setAside(path);
-    if (!readable || decoded.bad) {
         // Shown once the start-up has shown the window.
         QTimer::singleShot(
             0, this, [] { Global_Variables::objDialogs->showMessage("Error Reading Paper Tape content"); });

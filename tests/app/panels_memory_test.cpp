@@ -171,6 +171,31 @@ TEST_F(PanelsMemory, LayoutFollowsTheWidth)
     }
 }
 
+// The program list keeps its key texts in a 100-pixel first column and the line
+// numbers with their codes in the rest, at every panel width.
+TEST_F(PanelsMemory, ColumnsKeepTheirWidthsAndTheLastTakesTheRest)
+{
+    auto widths = [](MemoryList* list) {
+        std::vector<int> columns;
+        for (int c = 0; c < list->model()->columnCount(); ++c)
+            columns.push_back(list->columnWidth(c));
+        return columns;
+    };
+    for (int width : {850, 720}) {
+        SCOPED_TRACE(width);
+        memory->resize(width, 300);
+        memory->UpdLayout();
+        QApplication::processEvents();
+        const int prg = memory->lbPrg()->viewport()->width();
+        const int reg = memory->lbReg()->viewport()->width();
+        const int stk = memory->lbStk()->viewport()->width();
+        EXPECT_EQ(widths(memory->lbPrg()), (std::vector<int>{100, prg - 100}));
+        EXPECT_EQ(widths(memory->lbReg()), (std::vector<int>{30, reg - 60, 30}));
+        EXPECT_EQ(widths(memory->lbStk()), (std::vector<int>{45, stk - 45}));
+        EXPECT_EQ(widths(memory->lbFin()), (std::vector<int>{45, stk - 45}));
+    }
+}
+
 TEST_F(PanelsMemory, WheelScrollsOnlyTheRegisterAndProgramLists)
 {
     auto turn = [](MemoryList* list) {

@@ -181,6 +181,8 @@ TEST_F(PanelsTapeFile, LoadingKeepsTheNewestRowsOfAnOversizedFile)
     EXPECT_EQ(rows.front().keys, QString("5"));
     EXPECT_EQ(rows.back().keys, QString::number(lines - 1));
     EXPECT_EQ(QFileInfo(tapeFile() + ".bad").size(), bytes.size());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Error Reading Paper Tape content"});
 }
 
 }  // namespace

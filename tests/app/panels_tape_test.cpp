@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -47,7 +48,18 @@ TEST_F(PanelsTape, PrintKeyPlaysTheTypeSoundAndScrollsToTheNewRow)
     QTableView* list = paperTape->lbList();
     EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
     EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(list->rowAt(list->viewport()->height() - 1), 39);
+    // Whole rows, as in a list box: the top row starts at the top, the new row ends
+    // in view with less than a row to spare below it.
+    const int top = list->rowAt(0);
+    EXPECT_EQ(list->visualRect(list->model()->index(top, 0)).top(), 0);
+    const QRect last = list->visualRect(list->model()->index(39, 0));
+    EXPECT_LT(last.bottom(), list->viewport()->height());
+    EXPECT_GE(last.bottom() + 25, list->viewport()->height());
+
+    // The wheel and the bar move by rows too.
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() - 30);
+    EXPECT_EQ(list->verticalScrollBar()->value() % 25, 0);
+    EXPECT_EQ(list->verticalScrollBar()->singleStep(), 25);
 }
 
 TEST_F(PanelsTape, PrintKeyWhileHiddenStillAppends)
@@ -175,6 +187,10 @@ TEST_F(PanelsTape, ControlsKeepTheirEdgesAndTakeNoFocus)
     EXPECT_EQ(paperTape->buPrintDsp()->geometry(), QRect(10, 680, 50, 30));
     EXPECT_EQ(paperTape->buTrace()->geometry(), QRect(70, 680, 50, 30));
     EXPECT_EQ(paperTape->lbList()->verticalHeader()->defaultSectionSize(), 25);
+    EXPECT_EQ(paperTape->lbList()->columnWidth(0), 120);
+    EXPECT_EQ(paperTape->lbList()->columnWidth(1), 120);
+    EXPECT_EQ(paperTape->lblKeystroke()->geometry(), QRect(5, 0, 120, 20));
+    EXPECT_EQ(paperTape->lblDisplay()->geometry(), QRect(125, 0, 120, 20));
     for (QWidget* w : paperTape->findChildren<QWidget*>())
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->metaObject()->className();
 }
