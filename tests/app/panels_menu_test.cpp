@@ -275,6 +275,8 @@ TEST_F(PanelsMenu, FinancialCommands)
 {
     keys("30 n 6 i 100 PV");
     click(memory->lbFin(), 4, "x12");
+    EXPECT_EQ(menu.seen, (QStringList{"Copy", "Paste", "Clear", "-", "x12", "÷12", "-", "Load File...",
+                                      "Save File...", "-", "Reset Financial"}));
     EXPECT_EQ(Calculator::Fin->N, 360);
     EXPECT_EQ(Calculator::Fin->xI, 0.5);
     EXPECT_EQ(Calculator::Fin->FV, 0);
@@ -324,6 +326,8 @@ TEST_F(PanelsMenu, StackCommands)
         memory->lbStk()->setSelectedRow(-1);
         click(memory->lbStk(), c.row, c.caption);
         EXPECT_EQ(Calculator::Stk, c.after);
+        EXPECT_EQ(menu.seen, (QStringList{"Copy", "Paste", "Clear", "-", "↑Roll Up", "↓Roll Down", "-",
+                                          "Load File...", "Save File...", "-", "Reset Stack"}));
     }
     EXPECT_EQ(memory->lbStk()->model()->index(3, 0).data().toString(), QString("X↑"));
 
