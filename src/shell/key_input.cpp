@@ -34,11 +34,13 @@ bool KeyInputField::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // Not accepted: the menu shortcuts stay in force, with fresh states.
-        guarded([this] {
-            if (beforeShortcut)
-                beforeShortcut();
-        });
+        // Not accepted: the menu shortcuts stay in force, with fresh states. Every
+        // shortcut holds Ctrl; plain typing does not ask the clipboard each key.
+        if (static_cast<const QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)
+            guarded([this] {
+                if (beforeShortcut)
+                    beforeShortcut();
+            });
         return QWidget::event(event);
     case QEvent::KeyPress:
         // Caught here, before Tab and Backtab would move the focus.
