@@ -67,10 +67,11 @@ void KeyInputField::keyReleased(const QKeyEvent& event)
 {
     if (event.isAutoRepeat())
         return;  // a held key is released once, at the end
-    std::optional<int> code = KeyCode::pcKeyCode(event);
+    // A release goes to the face key its press went to: it may carry no text, or
+    // another one when Shift was let go first ("R" pressed, "r" released).
     const auto pressed = pressCodes_.constFind(event.key());
-    if (!code && pressed != pressCodes_.constEnd())
-        code = *pressed;
+    const std::optional<int> code =
+        pressed != pressCodes_.constEnd() ? std::optional<int>(*pressed) : KeyCode::pcKeyCode(event);
     pressCodes_.remove(event.key());
     if (code)
         efKeyInput_KeyUp(*code);
