@@ -46,12 +46,6 @@ bool movesFocusBack(const QKeyEvent& key)
            (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
 }
 
-// Codes 0 to 7 and 10 to 12 count as Return, as in the main window.
-int foldToReturn(int code)
-{
-    return (code < 8 || (code >= 10 && code <= 12)) ? 13 : code;
-}
-
 constexpr int enterKey = 30;  // the tall key; its field lies on the canvas
 
 }  // namespace
@@ -232,7 +226,7 @@ bool KeyEquivContainer::efT_KeyDown(int fieldIdx, int code)
         Global_Methods::ShowErrorMessage();
         return true;
     }
-    code = foldToReturn(code);
+    code = KeyCode::foldToReturn(code);
     if (!dicAsciiLbl.contains(code)) {
         Global_Variables::objDialogs->showMessage("Key not allowed ");
         return true;
