@@ -194,10 +194,42 @@ void CalcContainer::drawKey(int keyIndex, bool pressed)
     }
 }
 
-void CalcContainer::redrawKeyboard() { repaintNow(kbdNormal_); }
+// Every key press and release asks for the keyboard anew, and most change nothing
+// on it: the face remembers what a whole repaint of its own drew and leaves out a
+// repaint that would draw the same. Any other paint that finds the state changed
+// (a key's repaint over part of the canvas) makes it paint again next time.
+void CalcContainer::repaintWhole(QWidget* canvas, Painted& painted, const PaintInputs& now)
+{
+    if (painted.valid && painted.inputs == now)
+        return;
+    painted.requested = true;
+    repaintNow(canvas);
+    painted.requested = false;
+}
+
+void CalcContainer::notePaint(Painted& painted, const PaintInputs& now)
+{
+    if (painted.requested)
+        painted = {now, true, true};
+    else if (!(painted.inputs == now))
+        painted.valid = false;
+}
+
+CalcContainer::PaintInputs CalcContainer::keyboardInputs() const
+{
+    return {KeyPainting::keyboardPicture().cacheKey(), KeyPainting::keyPicture().cacheKey(), 0, kbdNormal_->size()};
+}
+
+CalcContainer::PaintInputs CalcContainer::frameInputs() const
+{
+    return {Assets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
+}
+
+void CalcContainer::redrawKeyboard() { repaintWhole(kbdNormal_, keyboardPainted_, keyboardInputs()); }
 
 void CalcContainer::kbdNormal_Paint(QPainter& painter)
 {
+    notePaint(keyboardPainted_, keyboardInputs());
     const QPixmap picture = KeyPainting::keyboardPicture();
     // An opaque picture covers the whole canvas, which makes clearing it first moot.
     if (picture.isNull() || picture.hasAlphaChannel()) {
@@ -280,6 +312,7 @@ const QPixmap& CalcContainer::composedFrame()
 
 void CalcContainer::backFrame_Paint(QPainter& painter)
 {
+    notePaint(framePainted_, frameInputs());
     // The display colour under the frame, kept as one opaque picture per colour,
     // digit count and size, so a paint is a plain copy.
     const QPixmap& frame = composedFrame();
@@ -304,7 +337,7 @@ void CalcContainer::backFrame_Paint(QPainter& painter)
 void CalcContainer::repaintFrame()
 {
     applyDisplayWidth();
-    repaintNow(backFrame_);
+    repaintWhole(backFrame_, framePainted_, frameInputs());
 }
 
 void CalcContainer::setDisplayColor(int red, int green, int blue)

@@ -80,6 +80,23 @@ private:
     void stopFailedRun();
     void pasteToX();
     void applyDisplayWidth();
+    // What a canvas's paint depends on, and what the face's last whole repaint drew.
+    struct PaintInputs {
+        qint64 picture = 0;
+        qint64 other = 0;
+        int digits = 0;
+        QSize size;
+        bool operator==(const PaintInputs&) const = default;
+    };
+    struct Painted {
+        PaintInputs inputs;
+        bool valid = false;
+        bool requested = false;
+    };
+    static void repaintWhole(QWidget* canvas, Painted& painted, const PaintInputs& now);
+    static void notePaint(Painted& painted, const PaintInputs& now);
+    PaintInputs keyboardInputs() const;
+    PaintInputs frameInputs() const;
     const QPixmap& composedFrame();
 
     Canvas* backFrame_ = nullptr;
@@ -112,6 +129,8 @@ private:
     QPixmap shownFrame_;
     ShownFrame shownFrameKey_;
     double layoutScale_ = 0;
+    Painted keyboardPainted_;
+    Painted framePainted_;
     // Where each glyph of the display picture lies, for the display's paint.
     std::vector<DisplayGlyphs::Placement> dspGlyphs_;
 

@@ -207,6 +207,24 @@ TEST_F(FacePictures, TheKeyboardOnScreenFollowsAPrefixThatEndsWithoutARepaint)
     EXPECT_EQ(onScreen(), keyboardColour(10));
 }
 
+TEST_F(FacePictures, TheFrameOnScreenFollowsTheColourAndTheDigits)
+{
+    auto onScreen = [&](int x, int y) {
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(calc->winId()).toImage().pixelColor(x, y);
+    };
+    // Off hides the display over the frame; on shows it filled with the display colour.
+    clickKeys("ON");
+    EXPECT_EQ(onScreen(1200, 130), kWindow);
+    clickKeys("ON");
+    EXPECT_EQ(onScreen(1200, 130), QColor(210, 230, 180));
+    EXPECT_EQ(onScreen(1500, 30), kBody);
+    Settings_Vars::nDigits = 16;
+    calc->repaintFrame();
+    EXPECT_EQ(onScreen(1500, 30), kWindow);
+    EXPECT_EQ(onScreen(1815, 30), kEdge);
+}
+
 TEST_F(FacePictures, APressedKeyIsDarkenedInsideRoundedCorners)
 {
     showFace(0.3);
