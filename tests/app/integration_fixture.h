@@ -12,18 +12,25 @@
 #include <vector>
 
 #include "core/key_helper.h"
+#include "decoder/decoder.h"
 #include "engine/calculator.h"
 #include "face/calc_container.h"
+#include "memfiles/file_actions.h"
+#include "memfiles/wfile_data.h"
 #include "panels/memory_container.h"
 #include "panels/memory_list.h"
 #include "panels/tape_container.h"
 #include "panels/tool_button.h"
+#include "settings_dialog/settings_window.h"
 #include "shell_fixture.h"
 
 class IntegrationTest : public ShellTest {
 protected:
     void TearDown() override
     {
+        delete SettingsWindow::instance();
+        delete WFileData::instance();
+        File_Actions::setChooser(nullptr);
         if (shell && window() && window()->isVisible())
             window()->close();
         QApplication::processEvents();
@@ -49,6 +56,12 @@ protected:
         Global_Variables::bWinTape = false;
         Global_Variables::bWinMem = false;
         start();
+    }
+
+    static QColor decoderColor(int brightness)
+    {
+        const Decoder::Rgb rgb = Decoder::displayColor(brightness);
+        return {rgb.red, rgb.green, rgb.blue};
     }
 
     static std::string shown() { return QString::fromStdString(Calculator::dspLine).trimmed().toStdString(); }

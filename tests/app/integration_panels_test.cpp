@@ -13,12 +13,6 @@
 #include "settings_dialog/settings_window.h"
 
 namespace {
-QColor decoderColor(int brightness)
-{
-    const Decoder::Rgb rgb = Decoder::displayColor(brightness);
-    return {rgb.red, rgb.green, rgb.blue};
-}
-
 // The colour a list paints behind the value cell of a row.
 QColor cellColour(MemoryList* list, int row)
 {
@@ -38,14 +32,6 @@ protected:
         Global_Variables::objSpeech = &speech;
         Global_Variables::objDialogs = &dialogs;
         QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        delete SettingsWindow::instance();
-        delete WFileData::instance();
-        File_Actions::setChooser(nullptr);
-        IntegrationTest::TearDown();
     }
 };
 

@@ -2,9 +2,9 @@
 // uses them, and what a new start keeps of it all.
 #include "integration_fixture.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,23 +16,9 @@
 
 namespace {
 QString stkCell(int row) { return MemoryContainer::getInstance()->lbStk()->cells()->cell(row, 1).trimmed(); }
-QColor decoderColor(int brightness)
-{
-    const Decoder::Rgb rgb = Decoder::displayColor(brightness);
-    return {rgb.red, rgb.green, rgb.blue};
-}
 }  // namespace
 
-class IntegrationSettings : public IntegrationTest {
-protected:
-    void TearDown() override
-    {
-        delete SettingsWindow::instance();
-        delete WFileData::instance();
-        File_Actions::setChooser(nullptr);
-        IntegrationTest::TearDown();
-    }
-};
+class IntegrationSettings : public IntegrationTest {};
 
 // Settings changed in the window, with the memory panel shown, renew the display and
 // the panel at once; a quit and a new start keep them, with the scale, the panel and
