@@ -40,7 +40,9 @@ void generate(const QDir& dir)
         {"KxDxF.png", true, Highlight::F},     {"KxDxG.png", true, Highlight::G},
     };
     for (const auto& keyboard : keyboards)
-        writeImage(dir, keyboard.name, keyboardImage(keyboard.deleteDigit, keyboard.highlight));
+        // Opaque throughout, saved without alpha so the face copies them instead of blending.
+        writeImage(dir, keyboard.name,
+                   keyboardImage(keyboard.deleteDigit, keyboard.highlight).convertToFormat(QImage::Format_RGB32));
     writeImage(dir, "buBlack.png", buttonImage(false));
     writeImage(dir, "buGreen.png", buttonImage(true));
     for (const NamedSound& sound : soundFiles())

@@ -18,7 +18,7 @@ std::map<std::int64_t, std::string> editorLabels();
 
 // Key index -> tooltip for every key that a labelled code of the table presses;
 // keys missing from the result keep their tooltips. The last labelled code of a key
-// in the table's order decides; codes naming no key (0 to 38) are skipped.
+// in the table's order decides; codes naming no key (an index outside 0 to 38) are skipped.
 std::map<int, std::string> keyTooltips(const std::map<std::int64_t, std::int64_t>& keyEquiv);
 
 }  // namespace Decoder

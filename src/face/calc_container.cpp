@@ -157,7 +157,6 @@ void CalcContainer::UpdateLayout()
     if (s != layoutScale_) {
         // Scaled copies serve one size only.
         KeyPainting::clearScaledCopies();
-        displayCopy_ = QPixmap();
         layoutScale_ = s;
     }
     place(backFrame_, 0, 0, FaceDesign::kFaceWidth, FaceDesign::kFrameHeight, s);
@@ -195,17 +194,53 @@ void CalcContainer::drawKey(int keyIndex, bool pressed)
     }
 }
 
-void CalcContainer::redrawKeyboard() { repaintNow(kbdNormal_); }
+// Every key press and release asks for the keyboard anew, and most change nothing
+// on it: the face remembers what a whole repaint of its own drew and leaves out a
+// repaint that would draw the same. Any other paint that finds the state changed
+// (a key's repaint over part of the canvas) makes it paint again next time.
+void CalcContainer::repaintWhole(QWidget* canvas, Painted& painted, const PaintInputs& now)
+{
+    if (painted.valid && painted.inputs == now)
+        return;
+    painted.requested = true;
+    repaintNow(canvas);
+    painted.requested = false;
+}
+
+void CalcContainer::notePaint(Painted& painted, const PaintInputs& now)
+{
+    if (painted.requested)
+        painted = {now, true, true};
+    else if (!(painted.inputs == now))
+        painted.valid = false;
+}
+
+CalcContainer::PaintInputs CalcContainer::keyboardInputs() const
+{
+    return {KeyPainting::keyboardPicture().cacheKey(), KeyPainting::keyPicture().cacheKey(), 0, kbdNormal_->size()};
+}
+
+CalcContainer::PaintInputs CalcContainer::frameInputs() const
+{
+    return {Assets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
+}
+
+void CalcContainer::redrawKeyboard() { repaintWhole(kbdNormal_, keyboardPainted_, keyboardInputs()); }
 
 void CalcContainer::kbdNormal_Paint(QPainter& painter)
 {
+    notePaint(keyboardPainted_, keyboardInputs());
     const QPixmap picture = KeyPainting::keyboardPicture();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(kbdNormal_->rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // An opaque picture covers the whole canvas, which makes clearing it first moot.
+    if (picture.isNull() || picture.hasAlphaChannel()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(kbdNormal_->rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    // The keys lie above the canvas inside the area being painted, so Qt paints each of
+    // them over the new picture in this same pass; asking them again from here would
+    // paint the keyboard under them anew, without end.
     KeyPainting::drawScaled(painter, picture, picture.rect(), kbdNormal_->size());
-    for (KbdKeyMaster* key : keys_)
-        repaintNow(key);
 }
 
 void CalcContainer::UpdHelpTagKeyEq()
@@ -222,14 +257,14 @@ void CalcContainer::DspNumber(const std::string& text)
     const int digits = Settings_Vars::digits();
     QPixmap picture(DisplayGlyphs::pictureWidth(digits), DisplayGlyphs::kPictureHeight);
     picture.fill(Qt::transparent);
+    dspGlyphs_ = DisplayGlyphs::layout(QString::fromStdString(text));
     {
         QPainter painter(&picture);
-        for (const DisplayGlyphs::Placement& glyph : DisplayGlyphs::layout(QString::fromStdString(text)))
+        for (const DisplayGlyphs::Placement& glyph : dspGlyphs_)
             painter.drawPixmap(QRect(glyph.x, glyph.y, glyph.width, glyph.height), glyph.picture(),
                                QRect(0, 0, glyph.width, glyph.height));
     }
     dspPic_ = picture;
-    displayCopy_ = QPixmap();
     repaintNow(Display_);
 }
 
@@ -240,10 +275,15 @@ void CalcContainer::Display_Paint(QPainter& painter)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(Display_->rect(), Global_Variables::colorDsp);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    if (displayCopy_.isNull() || displayCopy_.size() != (QSizeF(Display_->size()) * ratio).toSize())
-        displayCopy_ = KeyPainting::smoothCopy(dspPic_, dspPic_.rect(), Display_->size(), ratio);
-    painter.drawPixmap(Display_->rect(), displayCopy_);
+    // The picture stretched over the canvas, drawn glyph by glyph from copies scaled
+    // once per size: as sharp as scaling the whole picture, without doing it per text.
+    const double sx = static_cast<double>(Display_->width()) / dspPic_.width();
+    const double sy = static_cast<double>(Display_->height()) / dspPic_.height();
+    for (const DisplayGlyphs::Placement& glyph : dspGlyphs_) {
+        const QRect target(QPoint(qRound(glyph.x * sx), qRound(glyph.y * sy)),
+                           QPoint(qRound((glyph.x + glyph.width) * sx) - 1, qRound((glyph.y + glyph.height) * sy) - 1));
+        KeyPainting::drawScaled(painter, glyph.picture(), QRect(0, 0, glyph.width, glyph.height), target);
+    }
 }
 
 const QPixmap& CalcContainer::composedFrame()
@@ -272,18 +312,32 @@ const QPixmap& CalcContainer::composedFrame()
 
 void CalcContainer::backFrame_Paint(QPainter& painter)
 {
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(backFrame_->rect(), Global_Variables::colorDsp);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    notePaint(framePainted_, frameInputs());
+    // The display colour under the frame, kept as one opaque picture per colour,
+    // digit count and size, so a paint is a plain copy.
     const QPixmap& frame = composedFrame();
-    KeyPainting::drawScaled(painter, frame, frame.rect(), backFrame_->size());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize pixels = (QSizeF(backFrame_->size()) * ratio).toSize();
+    const ShownFrame key{frame.cacheKey(), Global_Variables::colorDsp.rgba(), pixels};
+    if (shownFrame_.isNull() || !(shownFrameKey_ == key)) {
+        QPixmap shown(pixels);
+        shown.fill(Global_Variables::colorDsp);
+        QPainter composer(&shown);
+        composer.setRenderHint(QPainter::SmoothPixmapTransform);
+        KeyPainting::drawScaled(composer, frame, frame.rect(), pixels);
+        composer.end();
+        shown.setDevicePixelRatio(ratio);
+        shownFrame_ = shown;
+        shownFrameKey_ = key;
+    }
+    painter.drawPixmap(0, 0, shownFrame_);
     applyDisplayWidth();
 }
 
 void CalcContainer::repaintFrame()
 {
     applyDisplayWidth();
-    repaintNow(backFrame_);
+    repaintWhole(backFrame_, framePainted_, frameInputs());
 }
 
 void CalcContainer::setDisplayColor(int red, int green, int blue)

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/gui_interfaces.h"
+#include "face/display_glyphs.h"
 #include "face/face_controls.h"
 
 class QMouseEvent;
@@ -79,6 +80,23 @@ private:
     void stopFailedRun();
     void pasteToX();
     void applyDisplayWidth();
+    // What a canvas's paint depends on, and what the face's last whole repaint drew.
+    struct PaintInputs {
+        qint64 picture = 0;
+        qint64 other = 0;
+        int digits = 0;
+        QSize size;
+        bool operator==(const PaintInputs&) const = default;
+    };
+    struct Painted {
+        PaintInputs inputs;
+        bool valid = false;
+        bool requested = false;
+    };
+    static void repaintWhole(QWidget* canvas, Painted& painted, const PaintInputs& now);
+    static void notePaint(Painted& painted, const PaintInputs& now);
+    PaintInputs keyboardInputs() const;
+    PaintInputs frameInputs() const;
     const QPixmap& composedFrame();
 
     Canvas* backFrame_ = nullptr;
@@ -101,9 +119,20 @@ private:
     QPixmap frame_;
     int frameDigits_ = 0;
     qint64 frameSource_ = 0;
+    // The composed frame over the display colour at the canvas's size.
+    struct ShownFrame {
+        qint64 frame = 0;
+        QRgb colour = 0;
+        QSize pixels;
+        bool operator==(const ShownFrame&) const = default;
+    };
+    QPixmap shownFrame_;
+    ShownFrame shownFrameKey_;
     double layoutScale_ = 0;
-    // The display picture scaled to the display's size, made again for each new picture.
-    QPixmap displayCopy_;
+    Painted keyboardPainted_;
+    Painted framePainted_;
+    // Where each glyph of the display picture lies, for the display's paint.
+    std::vector<DisplayGlyphs::Placement> dspGlyphs_;
 
     static CalcContainer* CalcObj;
 };

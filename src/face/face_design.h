@@ -55,7 +55,7 @@ inline constexpr Rect kKeyboard = {0, 440, 2400, 960};
 // The LCD window of the frame picture; the frame paint fills it with the display colour.
 inline constexpr Rect kLcdWindow = {70, 100, 1200, 260};
 
-// Frame strips: the pieces of the frame picture that the frame paint copies in
+// Frame strips: the columns of the frame picture that the frame paint copies in
 // place or stretches to fit the window to the digit count.
 inline constexpr int kFrameLeftEnd = 130;
 inline constexpr int kFrameStretchLeft = 130;   // 20 columns stretched over the window

@@ -13,9 +13,22 @@ namespace {
 
 bool pending(const char* prefix) { return Settings_Vars::bHilight && Calculator::LastFn == prefix; }
 
-QHash<QString, QPixmap>& scaledCopies()
+struct CopyKey {
+    qint64 picture;
+    QRect source;
+    QSize pixels;
+    bool operator==(const CopyKey&) const = default;
+};
+
+size_t qHash(const CopyKey& key, size_t seed = 0)
 {
-    static QHash<QString, QPixmap> copies;
+    return qHashMulti(seed, key.picture, key.source.x(), key.source.y(), key.source.width(), key.source.height(),
+                      key.pixels.width(), key.pixels.height());
+}
+
+QHash<CopyKey, QPixmap>& scaledCopies()
+{
+    static QHash<CopyKey, QPixmap> copies;
     return copies;
 }
 
@@ -39,36 +52,29 @@ QPixmap keyPicture()
 
 void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QSize& target)
 {
+    drawScaled(painter, picture, source, QRect(QPoint(0, 0), target));
+}
+
+void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QRect& target)
+{
     if (picture.isNull() || target.isEmpty())
         return;
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QSize pixels = (QSizeF(target) * ratio).toSize();
+    const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
     if (pixels == source.size()) {
-        painter.drawPixmap(QRect(QPoint(0, 0), target), picture, source);
+        painter.drawPixmap(target, picture, source);
         return;
     }
-    const QString key = QStringLiteral("%1/%2,%3,%4,%5/%6x%7")
-                            .arg(picture.cacheKey())
-                            .arg(source.x())
-                            .arg(source.y())
-                            .arg(source.width())
-                            .arg(source.height())
-                            .arg(pixels.width())
-                            .arg(pixels.height());
+    const CopyKey key{picture.cacheKey(), source, pixels};
     auto it = scaledCopies().find(key);
-    if (it == scaledCopies().end())
-        it = scaledCopies().insert(key, smoothCopy(picture, source, target, ratio));
-    painter.drawPixmap(QRect(QPoint(0, 0), target), *it);
+    if (it == scaledCopies().end()) {
+        QPixmap copy = picture.copy(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        copy.setDevicePixelRatio(ratio);
+        it = scaledCopies().insert(key, copy);
+    }
+    painter.drawPixmap(target, *it);
 }
 
 void clearScaledCopies() { scaledCopies().clear(); }
-
-QPixmap smoothCopy(const QPixmap& picture, const QRect& source, const QSize& target, qreal ratio)
-{
-    const QSize pixels = (QSizeF(target) * ratio).toSize();
-    QPixmap copy = picture.copy(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    copy.setDevicePixelRatio(ratio);
-    return copy;
-}
 
 }  // namespace KeyPainting

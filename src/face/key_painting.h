@@ -20,10 +20,9 @@ QPixmap keyPicture();
 // A copy scaled once with smooth filtering at the device pixel ratio is kept for
 // the current size; plain bilinear drawing leaves ragged legends.
 void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QSize& target);
+// The same into a target rectangle anywhere on the painter's device.
+void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QRect& target);
 // Forgets every kept copy (the face changed size).
 void clearScaledCopies();
-// A copy of the source rectangle scaled with smooth filtering to the target's device
-// pixels, for pictures that change too often to keep (the display text).
-QPixmap smoothCopy(const QPixmap& picture, const QRect& source, const QSize& target, qreal ratio);
 
 }  // namespace KeyPainting

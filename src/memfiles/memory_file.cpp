@@ -1,27 +1,20 @@
 #include "memfiles/memory_file.h"
 
-#include <cmath>
-#include <limits>
-
 #include <QJsonValue>
 #include <QString>
 
 #include "engine/calculator.h"
 #include "engine/settings_vars.h"
+#include "gui/json_number.h"
 
 namespace MemoryFile {
 
 namespace {
 
-// JSON has no infinity or NaN (the writer would put null, which no import takes):
-// the largest double shows the same overflow text, and NaN goes as 0.
+// JSON has no infinity or NaN (the writer would put null, which no import takes).
 QJsonValue number(double value)
 {
-    if (std::isnan(value))
-        return 0.0;
-    if (std::isinf(value))
-        return std::copysign(std::numeric_limits<double>::max(), value);
-    return value;
+    return jsonNumber(value);
 }
 
 QJsonValue integer(std::int64_t value)

@@ -16,29 +16,35 @@
 
 namespace {
 
-const QStringList kRegMenu{"Insert", "Delete", "-", "Copy", "Paste", "Clear", "-",
+const QStringList kRegMenu{"Insert",       "Delete",       "-", "Copy",           "Paste", "Clear", "-",
                            "Load File...", "Save File...", "-", "Reset Registers"};
-const QStringList kFinMenu{"Copy", "Paste", "Clear", "-", "x12", "÷12", "-",
-                           "Load File...", "Save File...", "-", "Reset Financial"};
-const QStringList kStkMenu{"Copy", "Paste", "Clear", "-", "↑Roll Up", "↓Roll Down", "-",
-                           "Load File...", "Save File...", "-", "Reset Stack"};
+const QStringList kFinMenu{"Copy",         "Paste", "Clear",          "-", "x12", "÷12", "-", "Load File...",
+                           "Save File...", "-",     "Reset Financial"};
+const QStringList kStkMenu{"Copy", "Paste",        "Clear",        "-", "↑Roll Up",   "↓Roll Down",
+                           "-",    "Load File...", "Save File...", "-", "Reset Stack"};
 
-bool editableLine(std::int64_t line) { return line >= 1 && line < Calculator::kProgramLines; }
+bool editableLine(std::int64_t line)
+{
+    return line >= 1 && line < Calculator::kProgramLines;
+}
 
 // A pasted text must be one whole finite number; anything else keeps the register.
 void paste(double& value)
 {
     const QLocale locale = QLocale::system();
     const std::optional<double> number =
-        NumberText::parsePasted(QApplication::clipboard()->text().toStdString(), locale.decimalPoint().toStdString(),
-                                locale.groupSeparator().toStdString());
+        NumberText::parsePasted(QApplication::clipboard()->text().toStdString(),
+                                locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
     if (number)
         value = *number;
     else
         Global_Methods::PlaySound(-1);
 }
 
-double& stackRegister(int row) { return Calculator::Stk[std::size_t(4 - row)]; }
+double& stackRegister(int row)
+{
+    return Calculator::Stk[std::size_t(4 - row)];
+}
 
 double& financialRegister(int row)
 {
@@ -83,7 +89,8 @@ bool MemoryContainer::selectForMenu(MemoryList* list, int row)
     return true;
 }
 
-void MemoryContainer::offerMenu(const QStringList& captions, const std::function<void(QStringView key)>& dispatch)
+void MemoryContainer::offerMenu(const QStringList& captions,
+                                const std::function<void(QStringView key)>& dispatch)
 {
     PanelHost::obj->focusKeyInput();
     const QString chosen = PanelWidgets::popUp(captions);
@@ -140,7 +147,10 @@ void MemoryContainer::lbPrg_CellClick(int row)
 
     QStringList captions{"Load File...", "Save File...", "-"};
     if (editableLine(prgLine))
-        captions << "Insert Line" << "Delete Line" << "Clear Line" << "-";
+        captions << "Insert Line"
+                 << "Delete Line"
+                 << "Clear Line"
+                 << "-";
     captions << "Reset Program";
     offerMenu(captions, [](QStringView key) {
         if (fileCommand(key, {.prgm = true}))

@@ -16,7 +16,10 @@ namespace {
 constexpr int kStkX = 3;  // the stack list's X row
 const QString kDesignValue = QStringLiteral("+8,888,888,888,888.000");
 
-QString displayText(double value) { return QString::fromStdString(Global_Methods::Display(value)); }
+QString displayText(double value)
+{
+    return QString::fromStdString(Global_Methods::Display(value));
+}
 
 MemoryListModel* designRows(QObject* parent, std::initializer_list<const char*> labels)
 {
@@ -61,7 +64,8 @@ MemoryContainer::MemoryContainer(QWidget* parent) : QWidget(parent)
     lbReg_->setItemDelegate(new MemoryCellDelegate(selected(lbReg_), false, lbReg_));
     lbFin_->setItemDelegate(new MemoryCellDelegate(selected(lbFin_), false, lbFin_));
     lbStk_->setItemDelegate(new MemoryCellDelegate(selected(lbStk_), false, lbStk_));
-    lbPrg_->setItemDelegate(new MemoryCellDelegate([](int row) { return row == Calculator::prgLine; }, true, lbPrg_));
+    lbPrg_->setItemDelegate(
+        new MemoryCellDelegate([](int row) { return row == Calculator::prgLine; }, true, lbPrg_));
     lbFin_->swallowWheel = true;
     lbStk_->swallowWheel = true;
 
@@ -92,7 +96,10 @@ MemoryContainer* MemoryContainer::getInstance()
     return instance;
 }
 
-void MemoryContainer::lbReg_Open() { regCells_->alignment.fill(Qt::AlignCenter); }
+void MemoryContainer::lbReg_Open()
+{
+    regCells_->alignment.fill(Qt::AlignCenter);
+}
 
 void MemoryContainer::lbPrg_Open()
 {

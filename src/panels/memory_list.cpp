@@ -11,14 +11,20 @@
 
 // ---- MemoryListModel ----
 
-MemoryListModel::MemoryListModel(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
+MemoryListModel::MemoryListModel(int columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(columns)
+{
+}
 
 int MemoryListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(cells_.size());
 }
 
-int MemoryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+int MemoryListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columns_;
+}
 
 QVariant MemoryListModel::data(const QModelIndex& index, int role) const
 {
@@ -56,18 +62,21 @@ void MemoryListModel::changedAll()
 
 // ---- MemoryCellDelegate ----
 
-MemoryCellDelegate::MemoryCellDelegate(std::function<bool(int)> highlighted, bool programFonts, QObject* parent)
+MemoryCellDelegate::MemoryCellDelegate(std::function<bool(int)> highlighted, bool programFonts,
+                                       QObject* parent)
     : QStyledItemDelegate(parent), highlighted_(std::move(highlighted)), programFonts_(programFonts)
 {
 }
 
-void MemoryCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void MemoryCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
 {
     const bool lit = highlighted_(index.row());
     p->fillRect(option.rect, lit ? QColor(0, 0, 200) : Global_Variables::colorDsp);
     p->setPen(lit ? QColor(255, 255, 255) : QColor(0, 0, 0));
     if (programFonts_) {
-        p->setFont(index.column() == 0 ? QApplication::font() : QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        p->setFont(index.column() == 0 ? QApplication::font()
+                                       : QFontDatabase::systemFont(QFontDatabase::FixedFont));
     } else {
         const QVariant font = index.data(Qt::FontRole);
         p->setFont(font.isValid() ? font.value<QFont>() : option.font);
@@ -113,9 +122,15 @@ void MemoryList::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void MemoryList::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void MemoryList::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
 
-void MemoryList::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void MemoryList::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
 
 void MemoryList::wheelEvent(QWheelEvent* event)
 {

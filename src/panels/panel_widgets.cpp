@@ -47,16 +47,17 @@ void setUpList(QTableView* list, const std::vector<int>& columnWidths)
     columns->setSectionResizeMode(QHeaderView::Fixed);
     columns->setStretchLastSection(false);
     // The header learns its columns from the model; remember the widths until then.
-    QObject::connect(columns, &QHeaderView::sectionCountChanged, list, [columns, columnWidths](int, int count) {
-        for (int c = 0; c < count && c < int(columnWidths.size()); ++c) {
-            if (columnWidths[std::size_t(c)] > 0) {
-                columns->setSectionResizeMode(c, QHeaderView::Fixed);
-                columns->resizeSection(c, columnWidths[std::size_t(c)]);
-            } else {
-                columns->setSectionResizeMode(c, QHeaderView::Stretch);
-            }
-        }
-    });
+    QObject::connect(columns, &QHeaderView::sectionCountChanged, list,
+                     [columns, columnWidths](int, int count) {
+                         for (int c = 0; c < count && c < int(columnWidths.size()); ++c) {
+                             if (columnWidths[std::size_t(c)] > 0) {
+                                 columns->setSectionResizeMode(c, QHeaderView::Fixed);
+                                 columns->resizeSection(c, columnWidths[std::size_t(c)]);
+                             } else {
+                                 columns->setSectionResizeMode(c, QHeaderView::Stretch);
+                             }
+                         }
+                     });
 }
 
 QString popUp(const QStringList& captions)

@@ -29,7 +29,10 @@ int TapeModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int TapeModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int TapeModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant TapeModel::data(const QModelIndex& index, int role) const
 {
@@ -89,7 +92,8 @@ public:
             p->fillRect(r, option.palette.highlight());
         p->setPen(Qt::black);
         p->setFont(option.font);
-        p->drawText(r.adjusted(3, 0, -3, 0), index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() | Qt::TextSingleLine,
+        p->drawText(r.adjusted(3, 0, -3, 0),
+                    index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
     }
 };
@@ -143,7 +147,9 @@ TapeContainer::TapeContainer(QWidget* parent) : QWidget(parent)
 
     buClear_->onPress = [this](QPoint) { return pressButton(buClear_, 0, &TapeContainer::clearTape); };
     buCopy_->onPress = [this](QPoint) { return pressButton(buCopy_, 0, &TapeContainer::copyTape); };
-    buPrintDsp_->onPress = [this](QPoint) { return pressButton(buPrintDsp_, 6, &TapeContainer::printDisplay); };
+    buPrintDsp_->onPress = [this](QPoint) {
+        return pressButton(buPrintDsp_, 6, &TapeContainer::printDisplay);
+    };
     buTrace_->onPress = [this](QPoint) { return pressButton(buTrace_, 0, &TapeContainer::switchTrace); };
 
     resize(250, 500);
@@ -192,7 +198,10 @@ void TapeContainer::UpdLayout()
     lblDisplay_->setGeometry(125, 0, 120, 20);
 }
 
-void TapeContainer::resizeEvent(QResizeEvent*) { UpdLayout(); }
+void TapeContainer::resizeEvent(QResizeEvent*)
+{
+    UpdLayout();
+}
 
 void TapeContainer::buTool_Open(buToolMaster* button)
 {
@@ -212,7 +221,10 @@ void TapeContainer::Event_Open()
     buTrace_->update();
 }
 
-QString TapeContainer::tapePath() { return QDir(Global_Variables::AppFolder).filePath(QStringLiteral("PaperData.txt")); }
+QString TapeContainer::tapePath()
+{
+    return QDir(Global_Variables::AppFolder).filePath(QStringLiteral("PaperData.txt"));
+}
 
 void TapeContainer::loadFile()
 {
@@ -231,7 +243,8 @@ void TapeContainer::loadFile()
         setAside(path);
     if (!readable || decoded.bad) {
         // Shown once the start-up has shown the window.
-        QTimer::singleShot(0, this, [] { Global_Variables::objDialogs->showMessage("Error Reading Paper Tape content"); });
+        QTimer::singleShot(
+            0, this, [] { Global_Variables::objDialogs->showMessage("Error Reading Paper Tape content"); });
     }
 }
 
@@ -249,7 +262,8 @@ void TapeContainer::Event_Close()
     if (!keepFile_) {
         const QByteArray bytes = TapeFile::encode(model_.rowList());
         QSaveFile file(tapePath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() ||
+            !file.commit()) {
             Global_Variables::objDialogs->showMessage("Error Saving Paper Tape content");
             return;
         }
@@ -264,7 +278,10 @@ void TapeContainer::PrintKey(const std::string& keys, const std::string& text)
     lbList_->scrollToBottom();
 }
 
-void TapeContainer::repaintRows() { lbList_->viewport()->repaint(); }
+void TapeContainer::repaintRows()
+{
+    lbList_->viewport()->repaint();
+}
 
 // ---- the buttons ----
 
@@ -277,7 +294,10 @@ bool TapeContainer::pressButton(buToolMaster* button, int sound, void (TapeConta
     return true;
 }
 
-void TapeContainer::clearTape() { model_.clear(); }
+void TapeContainer::clearTape()
+{
+    model_.clear();
+}
 
 void TapeContainer::copyTape()
 {

@@ -26,8 +26,8 @@ QString formatLine(const TapeLine& row);
 
 struct Decoded {
     std::vector<TapeLine> rows;  // the newest kMaxRows good lines
-    bool bad = false;           // invalid UTF-8: the rows stop before the bad line
-    bool oversized = false;     // more lines than the tape keeps
+    bool bad = false;            // invalid UTF-8: the rows stop before the bad line
+    bool oversized = false;      // more lines than the tape keeps
 };
 // Reads LF or CR LF lines; a leading byte-order mark is dropped.
 Decoded decode(const QByteArray& bytes);

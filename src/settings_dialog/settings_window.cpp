@@ -1,5 +1,6 @@
 #include "settings_dialog/settings_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -378,7 +379,9 @@ void SettingsWindow::setTabChain()
 SettingsWindow* SettingsWindow::instance()
 {
     static QPointer<SettingsWindow> window;
-    if (!window) {
+    // A window closed but not yet deleted is gone too: showing it again would show a
+    // window about to be deleted.
+    if (!window || window->closed_) {
         window = new SettingsWindow;
         window->kbdEquiv->Event_Open();
         window->Event_Open();
@@ -415,4 +418,19 @@ void SettingsWindow::buDefault_Action()
 void SettingsWindow::buOk_Action()
 {
     close();
+}
+
+// A shown window closes through done() (Escape by reject(), "Close" and the close box by
+// the close event); one never shown closes by its close event alone.
+void SettingsWindow::done(int result)
+{
+    closed_ = true;
+    QDialog::done(result);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        closed_ = true;
 }

@@ -66,7 +66,14 @@ public:
     QComboBox* ppHighLight = nullptr;
     QLabel* lblHighLight = nullptr;
 
+protected:
+    // Closing marks the window as gone at once: its deletion comes later.
+    void done(int result) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void setTabChain();
+
+    bool closed_ = false;
 };

@@ -14,9 +14,9 @@
 #include "engine/display_line.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
-#include "engine/number_text.h"
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
+#include "gui/clipboard_number.h"
 #include "gui/dialogs.h"
 #include "gui/global_variables_gui.h"
 #include "gui/guarded.h"
@@ -143,14 +143,14 @@ void AppShell::readUserFiles()
     const auto settings = SettingsFile::readIntoState(folder);
     if (settings.status == UserFile::ReadResult::Status::Bad) {
         writeSettings_ = settings.renamed;
-        startMessages_.push_back(
-            UserFile::badFileMessage(QStringLiteral("Settings"), settings, QStringLiteral("the default settings are used")));
+        startMessages_.push_back(UserFile::badFileMessage(QStringLiteral("Settings"), settings,
+                                                          QStringLiteral("the default settings are used")));
     }
     const auto memory = MemoryStateFile::readIntoState(folder);
     if (memory.status == UserFile::ReadResult::Status::Bad) {
         writeMemory_ = memory.renamed;
-        startMessages_.push_back(UserFile::badFileMessage(QStringLiteral("Memory"), memory,
-                                                          QStringLiteral("the calculator memory starts cleared")));
+        startMessages_.push_back(UserFile::badFileMessage(
+            QStringLiteral("Memory"), memory, QStringLiteral("the calculator memory starts cleared")));
     }
 }
 
@@ -221,8 +221,12 @@ void AppShell::Event_CancelClose()
 void AppShell::Event_EnableMenuItems()
 {
     MainMenuBar& bar = *menuBar_;
-    const auto set = [&bar](const char* name, bool enabled) { bar.item(QString::fromLatin1(name))->setEnabled(enabled); };
-    const auto mark = [&bar](const char* name, bool checked) { bar.item(QString::fromLatin1(name))->setChecked(checked); };
+    const auto set = [&bar](const char* name, bool enabled) {
+        bar.item(QString::fromLatin1(name))->setEnabled(enabled);
+    };
+    const auto mark = [&bar](const char* name, bool checked) {
+        bar.item(QString::fromLatin1(name))->setChecked(checked);
+    };
     const bool on = !Global_Variables::bOFF;
     set("mFileAbout", true);
     set("mFileSettings", on);
@@ -304,9 +308,7 @@ bool AppShell::_mViewPlus5_Action()
 
 bool AppShell::_mEditPaste_Action()
 {
-    const std::optional<double> value =
-        NumberText::parsePasted(QGuiApplication::clipboard()->text().toStdString(), Settings_Vars::decSep,
-                                Settings_Vars::thSep);
+    const std::optional<double> value = ClipboardNumber::pasted();
     if (value) {
         if (Calculator::bLift && !Calculator::bPending)
             Calculator::LiftStack();
@@ -335,7 +337,7 @@ bool AppShell::_mViewTape_Action()
 
 bool AppShell::_mEditCopy_Action()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(NumberText::shortest(Calculator::Stk[1])));
+    QGuiApplication::clipboard()->setText(ClipboardNumber::copyText(Calculator::Stk[1]));
     return true;
 }
 

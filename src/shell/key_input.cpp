@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kSpace = 32;
-constexpr int kReturn = 13;
 constexpr int kLastKeyIndex = 38;
 }  // namespace
 
@@ -25,9 +24,7 @@ KeyInputField::KeyInputField(QWidget* parent) : QWidget(parent)
 
 int KeyInputField::keyIndexFor(int code)
 {
-    if (code < 8 || (code >= 10 && code <= 12))
-        code = kReturn;
-    const auto found = Settings_Vars::keyAsciiEquiv.find(code);
+    const auto found = Settings_Vars::keyAsciiEquiv.find(KeyCode::foldToReturn(code));
     if (found == Settings_Vars::keyAsciiEquiv.end() || found->second < 0 || found->second > kLastKeyIndex)
         return -1;
     return static_cast<int>(found->second);
@@ -50,7 +47,8 @@ bool KeyInputField::event(QEvent* event)
     case QEvent::KeyRelease:
         guarded([&] { keyReleased(static_cast<const QKeyEvent&>(*event)); });
         return true;
-    default: return QWidget::event(event);
+    default:
+        return QWidget::event(event);
     }
 }
 

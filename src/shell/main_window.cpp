@@ -151,6 +151,9 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (event->size() == lastSetSize_)
         return;  // the program's own sizing
+    // From here on the user sizes the window; a drag back to the size the program
+    // had set counts as the user's too.
+    lastSetSize_ = QSize();
     guarded([this, event] {
         const QSize content = event->size() - QSize(0, menuBar_->minimumHeight());
         Global_Variables::scrScale =

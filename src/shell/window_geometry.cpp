@@ -50,7 +50,8 @@ double maximumScale(QSize available, bool tape, bool mem)
 
 double increasedScale(double scale)
 {
-    return std::min(scale + kStep, kMaxStepScale);
+    // A larger scale (Maximum Size on a big screen) is kept, not cut back to the cap.
+    return scale >= kMaxStepScale ? scale : std::min(scale + kStep, kMaxStepScale);
 }
 
 double decreasedScale(double scale)

@@ -1,6 +1,8 @@
 // What the face draws, read back from test pictures of one colour per glyph, per key
 // rectangle and variant, and per frame strip.
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -187,6 +189,40 @@ TEST_F(FacePictures, KeysAndKeyboardShowTheirPictureVariant)
             EXPECT_EQ(pixel(calc->Key(index), calc->Key(index)->rect().center()), keyColour(c.keys, index)) << index;
         EXPECT_EQ(pixel(calc->kbdNormal(), QPoint(250, 160)), keyboardColour(c.keyboard));
     }
+}
+
+TEST_F(FacePictures, TheKeyboardOnScreenFollowsAPrefixThatEndsWithoutARepaint)
+{
+    // f 4 ends at once: no keyboard repaint at the press, the release must bring N back.
+    auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(calc->winId()).toImage().pixelColor(designPoint(250, 600));
+    };
+    clickKeys("f");
+    EXPECT_EQ(onScreen(), keyboardColour(40));
+    clickKeys("4");
+    EXPECT_EQ(Calculator::LastFn, "");
+    EXPECT_EQ(onScreen(), keyboardColour(10));
+    calc->kbdNormal()->repaint();
+    EXPECT_EQ(onScreen(), keyboardColour(10));
+}
+
+TEST_F(FacePictures, TheFrameOnScreenFollowsTheColourAndTheDigits)
+{
+    auto onScreen = [&](int x, int y) {
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(calc->winId()).toImage().pixelColor(x, y);
+    };
+    // Off hides the display over the frame; on shows it filled with the display colour.
+    clickKeys("ON");
+    EXPECT_EQ(onScreen(1200, 130), kWindow);
+    clickKeys("ON");
+    EXPECT_EQ(onScreen(1200, 130), QColor(210, 230, 180));
+    EXPECT_EQ(onScreen(1500, 30), kBody);
+    Settings_Vars::nDigits = 16;
+    calc->repaintFrame();
+    EXPECT_EQ(onScreen(1500, 30), kWindow);
+    EXPECT_EQ(onScreen(1815, 30), kEdge);
 }
 
 TEST_F(FacePictures, APressedKeyIsDarkenedInsideRoundedCorners)

@@ -24,3 +24,17 @@ TEST_F(FaceRender, TvmExampleInBeginModeAtThreeScales)
         EXPECT_TRUE(image.save(file)) << file.toStdString();
     }
 }
+
+TEST_F(FaceRender, SixteenDigitsWidenTheWindow)
+{
+    Settings_Vars::nDigits = 16;
+    showFace(0.5);
+    clickKeys("f 9 2 1/x");
+    const QImage image = grabFace();
+    // The window reaches past the ten-digit frame's edge and keeps its colour.
+    const QColor window = image.pixelColor(designPoint(1500, 250));
+    EXPECT_NEAR(window.green(), Global_Variables::colorDsp.green(), 4);
+    EXPECT_NEAR(window.red(), Global_Variables::colorDsp.red(), 4);
+    EXPECT_EQ(calc->Display()->width(), 880);
+    EXPECT_TRUE(image.save(QDir(QCoreApplication::applicationDirPath()).filePath("../face-0.5-16digits.png")));
+}

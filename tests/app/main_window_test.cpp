@@ -65,6 +65,18 @@ TEST_F(MainWindowTest, DraggingScalesTheFaceAndTheWindowFollowsAfterwards)
     // 150 ms after the last resize the window takes the face's size.
     QTRY_COMPARE_WITH_TIMEOUT(window()->centralWidget()->size(), QSize(1000, 583), 2000);
     EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 1000.0 / 2400);
+
+    // A drag away and back to the size the program had set is the user's: the
+    // rule applies to where the drag ended (1000 x 583 is wider than 12:7), not
+    // to the size passed on the way.
+    const QSize set = window()->size();
+    window()->resize(1200, 800 + menu);
+    QApplication::processEvents();
+    window()->resize(set);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 583.0 / 1400);
+    QTest::qWait(300);
+    EXPECT_EQ(window()->centralWidget()->size(), QSize(999, 583));
 }
 
 TEST_F(MainWindowTest, FocusStaysOnTheKeyField)

@@ -79,8 +79,10 @@ protected:
         Global_Variables::bWinMem = true;
         Global_Variables::objCalc = &refreshingFace;
         PanelHost::obj = &host;
-        slicedPicture(QColor(20, 20, 20), QColor(40, 40, 40), QColor(20, 20, 20)).save(folder.filePath("buBlack.png"));
-        slicedPicture(QColor(0, 120, 0), QColor(0, 160, 0), QColor(0, 120, 0)).save(folder.filePath("buGreen.png"));
+        slicedPicture(QColor(20, 20, 20), QColor(40, 40, 40), QColor(20, 20, 20))
+            .save(folder.filePath("buBlack.png"));
+        slicedPicture(QColor(0, 120, 0), QColor(0, 160, 0), QColor(0, 120, 0))
+            .save(folder.filePath("buGreen.png"));
         assetFolders = Assets::searchFolders();
         Assets::searchFolders() = QStringList{folder.path()};
         Assets::resetCache();

@@ -132,7 +132,8 @@ TEST_F(PanelsMemory, SelectedRowAndCurrentLineAreBlue)
 TEST_F(PanelsMemory, AlignmentAndTheBoldXRow)
 {
     auto alignment = [](MemoryList* list, int column) {
-        return list->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+        return list->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+               Qt::AlignHorizontal_Mask;
     };
     EXPECT_EQ(alignment(memory->lbReg(), 2), Qt::AlignHCenter);
     EXPECT_EQ(alignment(memory->lbPrg(), 0), Qt::AlignHCenter);

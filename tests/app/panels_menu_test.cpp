@@ -106,18 +106,21 @@ struct RegisterCase {
 TEST_F(PanelsMenu, RegisterCommands)
 {
     const RegisterCase cases[] = {
-        {"Insert", 0, [] {
+        {"Insert", 0,
+         [] {
              EXPECT_EQ(StoReg[0], 7);
              EXPECT_EQ(Nj[0], 1);
              EXPECT_EQ(StoReg[1], 0);
              EXPECT_EQ(Nj[1], 100);
              EXPECT_EQ(StoReg[99], 980);  // the old R99 is lost
          }},
-        {"Insert", 99, [] {
+        {"Insert", 99,
+         [] {
              EXPECT_EQ(StoReg[99], 7);
              EXPECT_EQ(StoReg[98], 980);
          }},
-        {"Delete", 5, [] {
+        {"Delete", 5,
+         [] {
              EXPECT_EQ(StoReg[5], 60);
              EXPECT_EQ(Nj[5], 106);
              EXPECT_EQ(StoReg[98], 990);
@@ -125,17 +128,20 @@ TEST_F(PanelsMenu, RegisterCommands)
              EXPECT_EQ(Nj[99], 1);
              EXPECT_EQ(StoReg[4], 40);
          }},
-        {"Delete", 99, [] {
+        {"Delete", 99,
+         [] {
              EXPECT_EQ(StoReg[99], 0);
              EXPECT_EQ(Nj[99], 1);
              EXPECT_EQ(StoReg[98], 980);
          }},
-        {"Clear", 3, [] {
+        {"Clear", 3,
+         [] {
              EXPECT_EQ(StoReg[3], 0);
              EXPECT_EQ(Nj[3], 103);
          }},
         {"Copy", 3, [] { EXPECT_EQ(QApplication::clipboard()->text(), QString("30")); }},
-        {"Reset Registers", 50, [] {
+        {"Reset Registers", 50,
+         [] {
              for (int k = 0; k < 100; ++k) {
                  EXPECT_EQ(StoReg[std::size_t(k)], 0);
                  EXPECT_EQ(Nj[std::size_t(k)], 1);
@@ -166,7 +172,8 @@ TEST_F(PanelsMenu, PasteTakesOnlyAWholeNumber)
         const char* clipboard;
         double value;
         bool refused;
-    } cases[] = {{" 2.5 ", 2.5, false}, {"1e3", 1000, false}, {"12abc", 40, true}, {"", 40, true}, {"inf", 40, true}};
+    } cases[] = {
+        {" 2.5 ", 2.5, false}, {"1e3", 1000, false}, {"12abc", 40, true}, {"", 40, true}, {"inf", 40, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clipboard);
         StoReg[4] = 40;
@@ -190,7 +197,8 @@ TEST_F(PanelsMenu, FileCommandsGoToTheHostWithTheListsOwnGroup)
     click(memory->lbPrg(), 2, "Save File...");
     click(memory->lbFin(), 1, "Save File...");
     click(memory->lbStk(), 1, "Save File...");
-    EXPECT_EQ(host.exports, (std::vector<MemoryGroups>{{.regs = true}, {.prgm = true}, {.fin = true}, {.stk = true}}));
+    EXPECT_EQ(host.exports,
+              (std::vector<MemoryGroups>{{.regs = true}, {.prgm = true}, {.fin = true}, {.stk = true}}));
 }
 
 TEST_F(PanelsMenu, ProgramClickMakesTheLineCurrentBeforeTheMenu)
@@ -307,11 +315,8 @@ TEST_F(PanelsMenu, StackCommands)
         int row;
         Stack after;
     } cases[] = {
-        {"↑Roll Up", 0, {9, 4, 1, 2, 3}},
-        {"↓Roll Down", 4, {9, 2, 3, 4, 1}},
-        {"Clear", 4, {0, 1, 2, 3, 4}},
-        {"Clear", 0, {9, 1, 2, 3, 0}},
-        {"Reset Stack", 2, {0, 0, 0, 0, 0}},
+        {"↑Roll Up", 0, {9, 4, 1, 2, 3}}, {"↓Roll Down", 4, {9, 2, 3, 4, 1}},  {"Clear", 4, {0, 1, 2, 3, 4}},
+        {"Clear", 0, {9, 1, 2, 3, 0}},    {"Reset Stack", 2, {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);

@@ -55,7 +55,10 @@ TEST(PanelsTapeLine, ReaderTakesEveryLineEnd)
         {"empty line", "a\tb\n\nc\td\n", {{"a", "b"}, {"", ""}, {"c", "d"}}},
         {"no final line end", "a\tb\nc\td", {{"a", "b"}, {"c", "d"}}},
         {"CR LF", "a\tb\r\nc\td\r\n", {{"a", "b"}, {"c", "d"}}},
-        {"byte-order mark", "\xEF\xBB\xBF" "a\tb\n", {{"a", "b"}}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "a\tb\n",
+         {{"a", "b"}}},
         {"empty file", "", {}},
     };
     for (const Case& c : cases) {
@@ -112,7 +115,8 @@ TEST_F(PanelsTapeFile, OpenShowsTheTraceSettingAndLoadsWithoutScrollingOrSound)
 
 TEST_F(PanelsTapeFile, InvalidUtf8KeepsEarlierRowsAndSetsTheFileAside)
 {
-    const QByteArray bad("one\t1\ntwo\t2\nth\xFF" "ree\t3\nfour\t4\n");
+    const QByteArray bad("one\t1\ntwo\t2\nth\xFF"
+                         "ree\t3\nfour\t4\n");
     writeAll(tapeFile(), bad);
     Settings_Vars::bTrace = true;
     paperTape->Event_Open();

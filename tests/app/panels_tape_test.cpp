@@ -23,10 +23,7 @@ protected:
         paperTape->show();
     }
 
-    void press(buToolMaster* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(25, 15));
-    }
+    void press(buToolMaster* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(25, 15)); }
 };
 
 TEST_F(PanelsTape, TracedKeysAndResultsGoOntoTheTape)
@@ -78,6 +75,8 @@ TEST_F(PanelsTape, PrintWritesXOrTheProgramLine)
     };
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // A fresh calculator and tape for each case.
+        TearDown();
         SetUp();
         keys(c.keys);
         ASSERT_EQ(Calculator::bPrgMode, c.programMode);
@@ -96,9 +95,7 @@ TEST_F(PanelsTape, PrintWritesXOrTheProgramLine)
         }
         EXPECT_EQ(refreshingFace.updates - updates, c.programMode ? 0 : 1);
         EXPECT_FALSE(Global_Variables::bPrint);  // Print ignores tape printing
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(PanelsTape, TraceSwitchesTheSettingTheLookAndPrinting)
@@ -186,7 +183,8 @@ TEST_F(PanelsTape, ButtonsTakeTheFrameColourAtOpen)
 {
     Global_Variables::colorFrm = QColor(10, 20, 30);
     paperTape->Event_Open();
-    for (buToolMaster* b : {paperTape->buClear(), paperTape->buCopy(), paperTape->buPrintDsp(), paperTape->buTrace()})
+    for (buToolMaster* b :
+         {paperTape->buClear(), paperTape->buCopy(), paperTape->buPrintDsp(), paperTape->buTrace()})
         EXPECT_EQ(b->frameColor, QColor(10, 20, 30));
     EXPECT_EQ(paperTape->grab().toImage().pixelColor(2, 300), QColor(10, 20, 30));
 }

@@ -1,6 +1,6 @@
 // Opening the settings window, "Defaults" and "Close": what each sets off, in order.
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "decoder/decoder.h"
@@ -217,3 +217,52 @@ TEST_F(SettingsTest, CloseEndsTheWindowAndTheNextRequestBuildsANewOne)
     EXPECT_EQ(log, kFactoryOpening);
     EXPECT_EQ(second->ppEffVol->currentIndex(), 5);
 }
+
+namespace {
+
+struct CloseWayCase {
+    const char* name;
+    bool shown;
+    void (*close)(SettingsWindow&);
+};
+
+void PrintTo(const CloseWayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const CloseWayCase kCloseWays[] = {
+    {"Close pressed", true, [](SettingsWindow& w) { QTest::mouseClick(w.buOk, Qt::LeftButton); }},
+    {"Escape", true, [](SettingsWindow& w) { QTest::keyClick(w.ppNdecs, Qt::Key_Escape); }},
+    {"close box", true, [](SettingsWindow& w) { w.close(); }},
+    {"closed before shown", false, [](SettingsWindow& w) { w.close(); }},
+};
+
+class SettingsClosing : public SettingsTest, public ::testing::WithParamInterface<CloseWayCase> {};
+
+}  // namespace
+
+// A closed window waits for its deletion; a request in between must not hand it out.
+TEST_P(SettingsClosing, AClosedWindowIsGoneBeforeItsDeletion)
+{
+    QPointer<SettingsWindow> first = SettingsWindow::instance();
+    if (GetParam().shown) {
+        first->show();
+        QApplication::setActiveWindow(first);
+    }
+    GetParam().close(*first);
+    ASSERT_FALSE(first.isNull());  // deletion still pending
+    log.clear();
+
+    QPointer<SettingsWindow> second = SettingsWindow::instance();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(log, kFactoryOpening);
+    second->show();
+    settle();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(SettingsWindow::instance(), second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsClosing, ::testing::ValuesIn(kCloseWays), CaseName());

@@ -1,5 +1,6 @@
 // Rows picked in the settings window as a user picks them: the list has the focus and
 // takes arrow keys or a typed item; the setting changes and the change is seen or heard.
+#include "gui/speech.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -165,4 +166,60 @@ TEST_F(SettingsTest, BrightnessSixColoursTheRealFace)
     pick(window->ppDspBrght, {Qt::Key_6});
     EXPECT_EQ(Settings_Vars::iDspBrth, 6);
     EXPECT_EQ(Global_Variables::colorDsp, QColor(174, 191, 150));
+}
+
+namespace {
+
+// A speech engine that speaks until told it is done, and notes a text handed over mid-speech.
+class SteppedEngine : public SpeechEngine {
+public:
+    std::vector<QString> said;
+    bool cut = false;
+    State state() const override { return state_; }
+    void say(const QString& text) override
+    {
+        cut = cut || state_ != State::Ready;
+        said.push_back(text);
+        change(State::Speaking);
+    }
+    void finish() { change(State::Ready); }
+
+private:
+    void change(State state)
+    {
+        state_ = state;
+        if (stateChanged)
+            stateChanged(state);
+    }
+    State state_ = State::Ready;
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, ConfirmationsInARowAreSpokenInOrderNoneCut)
+{
+    SteppedEngine* engine = nullptr;
+    QueuedSpeech speech([&engine] {
+        auto made = std::make_unique<SteppedEngine>();
+        engine = made.get();
+        return made;
+    });
+    Global_Variables::objSpeech = &speech;
+    Settings_Vars::bSpeak = true;
+    SettingsWindow* window = openWindow();  // speaks "Program Insert line mode"
+    ASSERT_NE(engine, nullptr);
+    engine->finish();
+
+    pick(window->ppNdecs, {Qt::Key_4});
+    pick(window->ppNdigits, {Qt::Key_End});
+    pick(window->ppExecPrgm, {Qt::Key_Down});
+    EXPECT_EQ(engine->said.size(), 2u);  // the other two wait their turn
+    for (int i = 0; i < 3; ++i)
+        engine->finish();
+
+    const std::vector<QString> expected = {"Program Insert line mode", "Number of decimals set to 4",
+                                           "Number of digits set to 16",
+                                           "Program execution speed set to fast"};
+    EXPECT_EQ(engine->said, expected);
+    EXPECT_FALSE(engine->cut);
 }

@@ -88,4 +88,5 @@ TEST(ShellGeometry, SizeSteps)
     for (int i = 0; i < 100; ++i)
         s = increasedScale(s);
     EXPECT_EQ(s, 2.0);
+    EXPECT_EQ(increasedScale(2.5), 2.5) << "a step never shrinks the face";
 }

@@ -2,8 +2,10 @@
 #include "shell_fixture.h"
 
 #include <QClipboard>
+#include <QLocale>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/global_methods.h"
 #include "memfiles/wfile_data.h"
@@ -22,17 +24,33 @@ TEST_F(ShellMenu, StructureInOrderWithCaptionsAndShortcuts)
     };
     const std::vector<std::pair<Row, std::vector<Row>>> menus = {
         {{"MenuFile", "&File", ""},
-         {{"mFileAbout", "About...", ""}, {"mFileSep3", "", ""}, {"mFileLoad", "Open...", "Ctrl+O"},
-          {"mFileSave", "Save...", "Ctrl+S"}, {"UntitledSeparator", "", ""}, {"mFileSettings", "Settings...", ""},
-          {"mFileSep4", "", ""}, {"mFileQuit", "E&xit", "Ctrl+E"}}},
+         {{"mFileAbout", "About...", ""},
+          {"mFileSep3", "", ""},
+          {"mFileLoad", "Open...", "Ctrl+O"},
+          {"mFileSave", "Save...", "Ctrl+S"},
+          {"UntitledSeparator", "", ""},
+          {"mFileSettings", "Settings...", ""},
+          {"mFileSep4", "", ""},
+          {"mFileQuit", "E&xit", "Ctrl+E"}}},
         {{"MenuEdit", "&Edit", ""},
-         {{"mEditUndo", "&Undo", "Ctrl+Z"}, {"mEditSep1", "", ""}, {"mEditCopy", "&Copy", "Ctrl+C"},
-          {"mEditPaste", "&Paste", "Ctrl+V"}, {"mEditSep2", "", ""}, {"mEditReset", "Reset Calculator", ""}}},
+         {{"mEditUndo", "&Undo", "Ctrl+Z"},
+          {"mEditSep1", "", ""},
+          {"mEditCopy", "&Copy", "Ctrl+C"},
+          {"mEditPaste", "&Paste", "Ctrl+V"},
+          {"mEditSep2", "", ""},
+          {"mEditReset", "Reset Calculator", ""}}},
         {{"MenuView", "&View", ""},
-         {{"mViewTape", "Paper Tape", "Ctrl+T"}, {"mViewSep1", "", ""}, {"mViewMem", "Memory Content", "Ctrl+M"},
-          {"mViewSep2", "", ""}, {"mViewSmall", "Minimum Size", "Ctrl+1"}, {"mViewMedium", "Medium Size", "Ctrl+2"},
-          {"mViewLarge", "Large Size", "Ctrl+3"}, {"mViewFull", "Maximum Size", ""}, {"mViewSep3", "", ""},
-          {"mViewPlus5", "Increase Size", "Ctrl++"}, {"mViewMinus5", "Decrease Size", "Ctrl+-"}}},
+         {{"mViewTape", "Paper Tape", "Ctrl+T"},
+          {"mViewSep1", "", ""},
+          {"mViewMem", "Memory Content", "Ctrl+M"},
+          {"mViewSep2", "", ""},
+          {"mViewSmall", "Minimum Size", "Ctrl+1"},
+          {"mViewMedium", "Medium Size", "Ctrl+2"},
+          {"mViewLarge", "Large Size", "Ctrl+3"},
+          {"mViewFull", "Maximum Size", ""},
+          {"mViewSep3", "", ""},
+          {"mViewPlus5", "Increase Size", "Ctrl++"},
+          {"mViewMinus5", "Decrease Size", "Ctrl+-"}}},
     };
     const QList<QAction*> titles = window()->menuBar()->actions();
     ASSERT_EQ(titles.size(), 3);
@@ -60,10 +78,11 @@ TEST_F(ShellMenu, StructureInOrderWithCaptionsAndShortcuts)
 TEST_F(ShellMenu, StatesFollowOffUndoAndTheClipboard)
 {
     start();
-    const std::vector<const char*> needOn = {"mFileLoad", "mFileSave", "mFileSettings", "mEditCopy", "mEditPaste"};
-    const std::vector<const char*> always = {"mFileAbout", "mFileQuit",  "mEditReset",  "mViewTape",  "mViewMem",
-                                             "mViewSmall", "mViewMedium", "mViewLarge", "mViewFull", "mViewPlus5",
-                                             "mViewMinus5"};
+    const std::vector<const char*> needOn = {"mFileLoad", "mFileSave", "mFileSettings", "mEditCopy",
+                                             "mEditPaste"};
+    const std::vector<const char*> always = {"mFileAbout", "mFileQuit",  "mEditReset",  "mViewTape",
+                                             "mViewMem",   "mViewSmall", "mViewMedium", "mViewLarge",
+                                             "mViewFull",  "mViewPlus5", "mViewMinus5"};
     QGuiApplication::clipboard()->setText(QStringLiteral("no number"));
     Calculator::bUndo = true;
     Global_Variables::bOFF = true;
@@ -188,9 +207,13 @@ TEST_F(ShellMenu, PasteOfNoNumberChangesNothingButSoundsTheError)
         EXPECT_EQ(sound.played, (std::vector<std::pair<int, int>>{{-1, 50}})) << text;
     }
     EXPECT_TRUE(tape.rows.empty());
-    QGuiApplication::clipboard()->setText(QStringLiteral("1.234,5"));
-    Settings_Vars::decSep = ",";
-    Settings_Vars::thSep = ".";
+    // The user's separators, as the display menu's Paste reads them; the
+    // calculator's own separator settings play no part.
+    const QLocale locale = QLocale::system();
+    Settings_Vars::decSep = locale.decimalPoint() == QLatin1String(",") ? "." : ",";
+    Settings_Vars::thSep = locale.decimalPoint() == QLatin1String(",") ? "," : ".";
+    QGuiApplication::clipboard()->setText(QLatin1String("1") + locale.groupSeparator() +
+                                          QLatin1String("234") + locale.decimalPoint() + QLatin1String("5"));
     shell->_mEditPaste_Action();
     EXPECT_EQ(Calculator::Stk[1], 1234.5);
     EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"Paste", Global_Methods::Display(1234.5)}}));
@@ -262,4 +285,35 @@ TEST_F(ShellMenu, SaveShowsTheExportDialogWithEveryGroupTicked)
     EXPECT_TRUE(WFileData::instance()->isVisible());
     EXPECT_EQ(WFileData::instance()->groups(), (MemoryGroups{true, true, true, true, true}));
     WFileData::instance()->buCancel_Action();
+}
+
+TEST_F(ShellMenu, OpeningAMenuRenewsItsStatesAsTheUserSeesThem)
+{
+    start();
+    Global_Variables::bWinTape = true;  // set behind the menu's back
+    QMenuBar* bar = window()->menuBar();
+    QAction* view = item("MenuView");
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(popup);
+        checked = item("mViewTape")->isChecked();
+        popup->close();
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(view).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(ShellMenu, ShortcutsSeeTheCurrentStates)
+{
+    start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Calculator::Stk[1] = 7;
+    Global_Variables::bOFF = true;  // no menu was opened since
+    QTest::keyClick(keyField(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")) << "Copy is disabled while off";
+    Global_Variables::bOFF = false;
+    QTest::keyClick(keyField(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
