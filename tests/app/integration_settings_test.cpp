@@ -186,7 +186,7 @@ TEST_F(IntegrationSettings, SizesAndTheClipboard)
     EXPECT_EQ(face()->width() + 250, full.width());
     choose("mViewSmall");
 
-    // The display's menu: Copy is locale-independent, Paste takes the display's separators.
+    // The display's menu: Copy is locale-independent; Paste ends the entry and lifts.
     QClipboard* clipboard = QGuiApplication::clipboard();
     typeText("2.5");
     ASSERT_TRUE(choosePopupItem(face()->Display(), face()->Display()->rect().center(), QStringLiteral("Copy")));
@@ -207,10 +207,12 @@ TEST_F(IntegrationSettings, SizesAndTheClipboard)
     EXPECT_EQ(Calculator::Stk[1], 7.25);
     ASSERT_FALSE(sound.played.empty());
     EXPECT_EQ(sound.played.back().first, -1);
-    clipboard->setText(QStringLiteral("1.234,5"));
+    // The clipboard's text follows the platform's rules, the display the settings.
+    clipboard->setText(QStringLiteral("7.5"));
     choose("mEditPaste");
-    EXPECT_EQ(Calculator::Stk[1], 1234.5);
+    EXPECT_EQ(Calculator::Stk[1], 7.5);
     EXPECT_EQ(Calculator::Stk[2], 7.25);
+    EXPECT_EQ(shown(), "7,50");
 }
 
 // The main window at three scales with both panels, and with the settings window
