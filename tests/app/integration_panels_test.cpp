@@ -88,6 +88,11 @@ TEST_F(IntegrationPanels, SettingsFromTheKeysWithBothPanelsShown)
     QApplication::processEvents();
     typeText("5");
     EXPECT_EQ(shown(), "5.");
+    typeText("f-f-f-");  // dimmer from the keys: the panels follow too
+    EXPECT_EQ(Settings_Vars::iDspBrth, 6);
+    EXPECT_EQ(Global_Variables::colorDsp, decoderColor(6));
+    EXPECT_EQ(cellColour(memoryPanel()->lbStk(), 3), decoderColor(6));
+    EXPECT_EQ(face()->Display()->grab().toImage().pixelColor(3, 3), decoderColor(6));
 
     typeText("q");  // ON now quits
     QApplication::processEvents();
@@ -98,6 +103,7 @@ TEST_F(IntegrationPanels, SettingsFromTheKeysWithBothPanelsShown)
     Calculator::InitMemory();
     start();
     EXPECT_TRUE(Settings_Vars::bOnKeyQuit);
+    EXPECT_EQ(Settings_Vars::iDspBrth, 6);
     EXPECT_TRUE(Global_Variables::bWinTape && Global_Variables::bWinMem);
     EXPECT_EQ(Calculator::Stk[1], 5) << "the entry was ended by the quit";
 }

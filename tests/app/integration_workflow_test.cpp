@@ -110,3 +110,36 @@ TEST_F(IntegrationWorkflow, AProgramRecordedAndRunIsTracedAndAnErrorShownOnce)
     EXPECT_EQ(dialogs.errors.size(), 1u);
     EXPECT_FALSE(face()->Display()->isHidden());
 }
+
+// Everyday sums and the financial keys typed on the PC keyboard alone (Return is
+// ENTER, Tab x⇄y, Backspace CLx), each from a reset calculator.
+TEST_F(IntegrationWorkflow, CalculationsTypedOnThePcKeyboard)
+{
+    start();
+    struct Case {
+        const char* typed;
+        const char* display;
+    };
+    const Case cases[] = {
+        {"1000cgp300gm4gvfv", "7.71"},        // CFo, CFj, Nj, IRR
+        {"1000cgp300gm4gvfvfp", "1.868727-10"},  // NPV at the IRR: within rounding of 0
+        {"360n0.5i100000p0vm12fn", "-5,966.60"},  // the first year's interest
+        {"12.312024\r1gc", "01,01,2025 3"},  // DATE
+        {"fS2z4z9zg0", "5.00"},                // mean
+        {"fS2z4z9zg.", "3.61"},                // standard deviation
+        {"200\r15%", "30.00"},
+        {"2\r10y", "1,024.00"},
+        {"1\r2\t-", "1.00"},
+        {"1e5\r", "100,000.00"},
+        {"3f4", "3.0000"},
+        {"5\rc", "-5.00"},
+        {"9\b", "0.00"},
+    };
+    for (const Case& c : cases) {
+        choose("mEditReset");
+        Settings_Vars::nDecs = 2;
+        typeText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(shown(), c.display) << c.typed;
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
