@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -37,12 +36,6 @@
 
 namespace {
 AppShell* theShell = nullptr;
-
-QRect availableArea()
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return screens.isEmpty() ? QRect() : screens.first()->availableGeometry();
-}
 }  // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -251,7 +244,7 @@ void AppShell::Event_EnableMenuItems()
 
 void AppShell::centreWindow()
 {
-    window_->move(WindowGeometry::centred(availableArea(), window_->size()));
+    window_->move(WindowGeometry::centred(MainWindow::mainScreenArea(), window_->size()));
 }
 
 void AppShell::setSize(double scale)
@@ -287,7 +280,7 @@ bool AppShell::_mViewLarge_Action()
 
 bool AppShell::_mViewFull_Action()
 {
-    setSize(WindowGeometry::maximumScale(availableArea().size(), Global_Variables::bWinTape,
+    setSize(WindowGeometry::maximumScale(MainWindow::mainScreenArea().size(), Global_Variables::bWinTape,
                                          Global_Variables::bWinMem));
     return true;
 }

@@ -34,11 +34,13 @@ bool KeyInputField::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // Not accepted: the menu shortcuts stay in force, with fresh states.
-        guarded([this] {
-            if (beforeShortcut)
-                beforeShortcut();
-        });
+        // Not accepted: the menu shortcuts stay in force, with fresh states. Every
+        // shortcut holds Ctrl; plain typing does not ask the clipboard each key.
+        if (static_cast<const QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)
+            guarded([this] {
+                if (beforeShortcut)
+                    beforeShortcut();
+            });
         return QWidget::event(event);
     case QEvent::KeyPress:
         // Caught here, before Tab and Backtab would move the focus.
@@ -65,10 +67,11 @@ void KeyInputField::keyReleased(const QKeyEvent& event)
 {
     if (event.isAutoRepeat())
         return;  // a held key is released once, at the end
-    std::optional<int> code = KeyCode::pcKeyCode(event);
+    // A release goes to the face key its press went to: it may carry no text, or
+    // another one when Shift was let go first ("R" pressed, "r" released).
     const auto pressed = pressCodes_.constFind(event.key());
-    if (!code && pressed != pressCodes_.constEnd())
-        code = *pressed;
+    const std::optional<int> code =
+        pressed != pressCodes_.constEnd() ? std::optional<int>(*pressed) : KeyCode::pcKeyCode(event);
     pressCodes_.remove(event.key());
     if (code)
         efKeyInput_KeyUp(*code);

@@ -31,5 +31,5 @@ private:
     void keyPressed(const QKeyEvent& event);
     void keyReleased(const QKeyEvent& event);
 
-    QHash<int, int> pressCodes_;  // Qt key -> code, for releases that carry no text
+    QHash<int, int> pressCodes_;  // Qt key -> code of its press, which its release takes
 };

@@ -17,13 +17,13 @@
 
 namespace {
 constexpr int kResizedDelayMs = 150;
+}  // namespace
 
-QRect availableArea()
+QRect MainWindow::mainScreenArea()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    return screens.isEmpty() ? QRect(0, 0, 1920, 1080) : screens.first()->availableGeometry();
+    return screens.isEmpty() ? QRect() : screens.first()->availableGeometry();
 }
-}  // namespace
 
 MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent)
     : QMainWindow(parent), menuBar_(menuBar), content_(new QWidget(this)), keyInput_(new KeyInputField(content_))
@@ -94,7 +94,7 @@ void MainWindow::Event_Open()
     const double s = Global_Variables::scrScale;
     const QSize faceOnly(static_cast<int>(kFaceWidth * s), static_cast<int>(kFaceHeight * s));
     resizeContent(faceOnly);
-    move(centred(availableArea(), size()));
+    move(centred(mainScreenArea(), size()));
 
     CalcContainer* face = CalcContainer::getInstance();
     TapeContainer* tape = TapeContainer::getInstance();

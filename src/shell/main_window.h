@@ -19,6 +19,10 @@ public:
     KeyInputField* efKeyInput() const { return keyInput_; }
     MainMenuBar* mainMenuBar() const { return menuBar_; }
 
+    // The available area of the main screen (the first one), whichever screen the
+    // window stands on.
+    static QRect mainScreenArea();
+
     // Lays out face and panels for the face scale and pane flags, and sizes the window.
     void UpdateLayout();
     // The size of the content area (below the menu bar) and its top-left on screen.

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 
 #include "engine/global_methods.h"
+#include "face/calc_container.h"
+#include "face/face_controls.h"
 
 namespace {
 std::vector<int> numbers(const RecordingSound& sound)
@@ -116,6 +118,17 @@ TEST_F(ShellKeys, AHeldKeyPressesOnEachRepeatAndReleasesOnce)
     EXPECT_EQ(std::count(played.begin(), played.end(), 1), 1) << "one release";
     QTest::keyClick(keyField(), Qt::Key_Return);
     EXPECT_EQ(Calculator::Stk[1], 444);
+}
+
+TEST_F(ShellKeys, AReleaseGoesToTheKeyItsPressWent)
+{
+    start();
+    CalcContainer* face = CalcContainer::getInstance();
+    // Shift let go before the key: "R" (R/S) is pressed, "r" (RCL) released.
+    send(keyField(), QEvent::KeyPress, Qt::Key_R, "R", false);
+    EXPECT_TRUE(face->Key(25)->down);
+    send(keyField(), QEvent::KeyRelease, Qt::Key_R, "r", false);
+    EXPECT_FALSE(face->Key(25)->down) << "R/S is released";
 }
 
 TEST_F(ShellKeys, KeysWithoutACodeAreIgnoredSilently)

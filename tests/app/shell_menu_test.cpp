@@ -316,4 +316,13 @@ TEST_F(ShellMenu, ShortcutsSeeTheCurrentStates)
     Global_Variables::bOFF = false;
     QTest::keyClick(keyField(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+
+    // Only keys with Ctrl can be shortcuts: plain typing renews no states (and
+    // does not ask the clipboard at every key).
+    int renewed = 0;
+    window()->onMenuStates = [&renewed] { ++renewed; };
+    typeText("12+");
+    EXPECT_EQ(renewed, 0);
+    QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_GT(renewed, 0);
 }
