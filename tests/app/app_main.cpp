@@ -5,6 +5,24 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "face/calc_container.h"
+
+namespace {
+// The face lives as long as the process; a run one test started must not tick into
+// the next test when several run in one process.
+class StopFaceTimers : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* face = qobject_cast<CalcContainer*>(widget)) {
+                face->stopRunTimer();
+                face->stopPauseTimer();
+            }
+        }
+    }
+};
+}  // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -25,5 +43,6 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StopFaceTimers);
     return RUN_ALL_TESTS();
 }

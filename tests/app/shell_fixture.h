@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "engine/calculator.h"
 #include "core/core_fixture.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
@@ -52,6 +53,7 @@ protected:
     void SetUp() override
     {
         QDir(userFolder()).removeRecursively();
+        Calculator::resetModes();  // a run an earlier test started must not swallow keys
         Settings_Vars::bTrace = false;
         Global_Variables::scrScale = 0.3;
     }
