@@ -8,6 +8,20 @@
 #include "face/calc_container.h"
 
 namespace {
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform and a machine without a sound server say these of
+// themselves; anything else still reaches the output.
+void quietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    for (const char* notice : {"This plugin does not support raise()",
+                               "This plugin does not support grabbing the keyboard",
+                               "PulseAudioService: pa_context_connect() failed"})
+        if (text == QLatin1String(notice))
+            return;
+    qtHandler(type, context, text);
+}
+
 // The face lives as long as the process; a run one test started must not tick into
 // the next test when several run in one process.
 class StopFaceTimers : public ::testing::EmptyTestEventListener {
@@ -41,6 +55,7 @@ int main(int argc, char** argv)
     QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_DOCUMENTS_DIR", (root + "/Documents").toUtf8());
 
+    qtHandler = qInstallMessageHandler(quietPlatformNotices);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StopFaceTimers);
