@@ -18,9 +18,13 @@ void writeFile(const QDir& dir, const QString& name, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
 }
 
-void writeImage(const QDir& dir, const QString& name, const QImage& image)
+// The keyboards are the largest pictures the face decodes at start: PNG quality 80
+// is zlib level 1, which decodes faster than the default and stays small.
+constexpr int kFastDecoding = 80;
+
+void writeImage(const QDir& dir, const QString& name, const QImage& image, int quality = -1)
 {
-    if (!image.save(dir.filePath(name), "PNG"))
+    if (!image.save(dir.filePath(name), "PNG", quality))
         throw std::runtime_error("cannot write " + dir.filePath(name).toStdString());
 }
 
@@ -42,7 +46,8 @@ void generate(const QDir& dir)
     for (const auto& keyboard : keyboards)
         // Opaque throughout, saved without alpha so the face copies them instead of blending.
         writeImage(dir, keyboard.name,
-                   keyboardImage(keyboard.deleteDigit, keyboard.highlight).convertToFormat(QImage::Format_RGB32));
+                   keyboardImage(keyboard.deleteDigit, keyboard.highlight).convertToFormat(QImage::Format_RGB32),
+                   kFastDecoding);
     writeImage(dir, "buBlack.png", buttonImage(false));
     writeImage(dir, "buGreen.png", buttonImage(true));
     for (const NamedSound& sound : soundFiles())

@@ -286,7 +286,7 @@ void CalcContainer::Display_Paint(QPainter& painter)
     }
 }
 
-const QPixmap& CalcContainer::composedFrame()
+const QPixmap& CalcContainer::composedFrame(const QSize& pixels)
 {
     const QPixmap source = Assets::DspFrm();
     const int digits = Settings_Vars::digits();
@@ -294,18 +294,24 @@ const QPixmap& CalcContainer::composedFrame()
         frame_ = QPixmap();
         return frame_;
     }
-    if (frame_.isNull() || frameDigits_ != digits || frameSource_ != source.cacheKey()) {
-        QPixmap frame(FaceDesign::kFaceWidth, FaceDesign::kFrameHeight);
+    if (frame_.isNull() || frameDigits_ != digits || frameSource_ != source.cacheKey() || framePixels_ != pixels) {
+        // Each strip is scaled straight from the picture to its place at the canvas's
+        // size: no full-size composition, and one smooth scaling per strip.
+        QPixmap frame(pixels);
         frame.fill(Qt::transparent);
         QPainter painter(&frame);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double sx = static_cast<double>(pixels.width()) / FaceDesign::kFaceWidth;
         const int h = FaceDesign::kFrameHeight;
-        for (const DisplayGlyphs::Strip& strip : DisplayGlyphs::frameStrips(digits))
-            painter.drawPixmap(QRect(strip.destX, 0, strip.destWidth, h), source,
-                               QRect(strip.sourceX, 0, strip.sourceWidth, h));
+        for (const DisplayGlyphs::Strip& strip : DisplayGlyphs::frameStrips(digits)) {
+            const int left = qRound(strip.destX * sx);
+            const int right = qRound((strip.destX + strip.destWidth) * sx);
+            const QRect target(left, 0, right - left, pixels.height());
+            KeyPainting::drawScaled(painter, source, QRect(strip.sourceX, 0, strip.sourceWidth, h), target, false);
+        }
         frame_ = frame;
         frameDigits_ = digits;
         frameSource_ = source.cacheKey();
+        framePixels_ = pixels;
     }
     return frame_;
 }
@@ -315,16 +321,15 @@ void CalcContainer::backFrame_Paint(QPainter& painter)
     notePaint(framePainted_, frameInputs());
     // The display colour under the frame, kept as one opaque picture per colour,
     // digit count and size, so a paint is a plain copy.
-    const QPixmap& frame = composedFrame();
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QSize pixels = (QSizeF(backFrame_->size()) * ratio).toSize();
+    const QPixmap& frame = composedFrame(pixels);
     const ShownFrame key{frame.cacheKey(), Global_Variables::colorDsp.rgba(), pixels};
     if (shownFrame_.isNull() || !(shownFrameKey_ == key)) {
         QPixmap shown(pixels);
         shown.fill(Global_Variables::colorDsp);
         QPainter composer(&shown);
-        composer.setRenderHint(QPainter::SmoothPixmapTransform);
-        KeyPainting::drawScaled(composer, frame, frame.rect(), pixels);
+        composer.drawPixmap(0, 0, frame);
         composer.end();
         shown.setDevicePixelRatio(ratio);
         shownFrame_ = shown;

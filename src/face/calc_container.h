@@ -97,7 +97,7 @@ private:
     static void notePaint(Painted& painted, const PaintInputs& now);
     PaintInputs keyboardInputs() const;
     PaintInputs frameInputs() const;
-    const QPixmap& composedFrame();
+    const QPixmap& composedFrame(const QSize& pixels);
 
     Canvas* backFrame_ = nullptr;
     custLBL* lblSequence_ = nullptr;
@@ -115,10 +115,12 @@ private:
 
     bool opened_ = false;
     QPixmap dspPic_;
-    // The frame composed for one digit count, kept until the count or the picture changes.
+    // The frame composed at the canvas's pixel size for one digit count, kept until
+    // the count, the size or the picture changes.
     QPixmap frame_;
     int frameDigits_ = 0;
     qint64 frameSource_ = 0;
+    QSize framePixels_;
     // The composed frame over the display colour at the canvas's size.
     struct ShownFrame {
         qint64 frame = 0;

@@ -55,7 +55,7 @@ void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, 
     drawScaled(painter, picture, source, QRect(QPoint(0, 0), target));
 }
 
-void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QRect& target)
+void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QRect& target, bool keep)
 {
     if (picture.isNull() || target.isEmpty())
         return;
@@ -68,8 +68,15 @@ void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, 
     const CopyKey key{picture.cacheKey(), source, pixels};
     auto it = scaledCopies().find(key);
     if (it == scaledCopies().end()) {
-        QPixmap copy = picture.copy(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Scaled straight from the picture when it is wanted whole: a full-size copy of
+        // a keyboard costs more than the scaling.
+        QPixmap copy = (source == picture.rect() ? picture : picture.copy(source))
+                           .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         copy.setDevicePixelRatio(ratio);
+        if (!keep) {
+            painter.drawPixmap(target, copy);
+            return;
+        }
         it = scaledCopies().insert(key, copy);
     }
     painter.drawPixmap(target, *it);

@@ -20,8 +20,10 @@ QPixmap keyPicture();
 // A copy scaled once with smooth filtering at the device pixel ratio is kept for
 // the current size; plain bilinear drawing leaves ragged legends.
 void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QSize& target);
-// The same into a target rectangle anywhere on the painter's device.
-void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QRect& target);
+// The same into a target rectangle anywhere on the painter's device; without keep,
+// for a caller that keeps what it draws, the scaled copy is not kept.
+void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QRect& target,
+                bool keep = true);
 // Forgets every kept copy (the face changed size).
 void clearScaledCopies();
 
