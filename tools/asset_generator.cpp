@@ -18,8 +18,8 @@ void writeFile(const QDir& dir, const QString& name, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
 }
 
-// The keyboards are the largest pictures the face decodes at start: PNG quality 80
-// is zlib level 1, which decodes faster than the default and stays small.
+// The frame and the keyboards are the large pictures the face decodes at start: PNG
+// quality 80 is zlib level 1, which decodes faster than the default and stays small.
 constexpr int kFastDecoding = 80;
 
 void writeImage(const QDir& dir, const QString& name, const QImage& image, int quality = -1)
@@ -33,7 +33,7 @@ void generate(const QDir& dir)
     checkLegendFont();
     for (const NamedImage& glyph : glyphImages())
         writeImage(dir, glyph.fileName, glyph.image);
-    writeImage(dir, "DspFrm.png", frameImage());
+    writeImage(dir, "DspFrm.png", frameImage(), kFastDecoding);
     const struct {
         const char* name;
         bool deleteDigit;

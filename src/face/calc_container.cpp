@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "decoder/decoder.h"
 #include "decoder/tooltips.h"
@@ -22,6 +23,7 @@
 #include "face/display_glyphs.h"
 #include "face/face_design.h"
 #include "face/key_painting.h"
+#include "gui/assets.h"
 #include "gui/global_variables_gui.h"
 #include "gui/guarded.h"
 
@@ -54,6 +56,9 @@ CalcContainer::CalcContainer(QWidget* parent) : QWidget(parent)
 {
     resize(static_cast<int>(oW), static_cast<int>(oH));
     setFocusPolicy(Qt::NoFocus);
+    // The large pictures of the first paint decode while the program starts; the
+    // keyboard is the one of the default settings, checked again at the open.
+    Assets::prefetch({QStringLiteral("DspFrm.png"), QStringLiteral("KxCxN.png")});
     CreateControls();
 }
 
@@ -144,6 +149,12 @@ void CalcContainer::Event_Open()
     if (opened_)
         return;
     opened_ = true;
+    // The settings are read by now: a keyboard other than the default one decodes
+    // while the window is being made, and the default one goes after the first paint.
+    if (Settings_Vars::bDelDigit) {
+        Assets::prefetch({QStringLiteral("KxDxN.png")});
+        unusedPrefetch_ = QStringLiteral("KxCxN.png");
+    }
     repaintNow(backFrame_);
     DspNumber(Calculator::dspLine);
     repaintNow(kbdNormal_);
@@ -198,9 +209,11 @@ void CalcContainer::drawKey(int keyIndex, bool pressed)
 // on it: the face remembers what a whole repaint of its own drew and leaves out a
 // repaint that would draw the same. Any other paint that finds the state changed
 // (a key's repaint over part of the canvas) makes it paint again next time.
-void CalcContainer::repaintWhole(QWidget* canvas, Painted& painted, const PaintInputs& now)
+void CalcContainer::repaintWhole(QWidget* canvas, Painted& painted, PaintInputs (CalcContainer::*inputs)() const) const
 {
-    if (painted.valid && painted.inputs == now)
+    // The inputs are looked at only once there is a paint to compare with: before the
+    // first, asking for them would wait for pictures still decoding.
+    if (painted.valid && painted.inputs == (this->*inputs)())
         return;
     painted.requested = true;
     repaintNow(canvas);
@@ -225,7 +238,7 @@ CalcContainer::PaintInputs CalcContainer::frameInputs() const
     return {Assets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
 }
 
-void CalcContainer::redrawKeyboard() { repaintWhole(kbdNormal_, keyboardPainted_, keyboardInputs()); }
+void CalcContainer::redrawKeyboard() { repaintWhole(kbdNormal_, keyboardPainted_, &CalcContainer::keyboardInputs); }
 
 void CalcContainer::kbdNormal_Paint(QPainter& painter)
 {
@@ -241,6 +254,8 @@ void CalcContainer::kbdNormal_Paint(QPainter& painter)
     // them over the new picture in this same pass; asking them again from here would
     // paint the keyboard under them anew, without end.
     KeyPainting::drawScaled(painter, picture, picture.rect(), kbdNormal_->size());
+    if (!unusedPrefetch_.isEmpty())
+        Assets::forget(std::exchange(unusedPrefetch_, QString()));
 }
 
 void CalcContainer::UpdHelpTagKeyEq()
@@ -342,7 +357,7 @@ void CalcContainer::backFrame_Paint(QPainter& painter)
 void CalcContainer::repaintFrame()
 {
     applyDisplayWidth();
-    repaintWhole(backFrame_, framePainted_, frameInputs());
+    repaintWhole(backFrame_, framePainted_, &CalcContainer::frameInputs);
 }
 
 void CalcContainer::setDisplayColor(int red, int green, int blue)

@@ -93,7 +93,7 @@ private:
         bool valid = false;
         bool requested = false;
     };
-    static void repaintWhole(QWidget* canvas, Painted& painted, const PaintInputs& now);
+    void repaintWhole(QWidget* canvas, Painted& painted, PaintInputs (CalcContainer::*inputs)() const) const;
     static void notePaint(Painted& painted, const PaintInputs& now);
     PaintInputs keyboardInputs() const;
     PaintInputs frameInputs() const;
@@ -114,6 +114,8 @@ private:
     QTimer* RSTimer_ = nullptr;
 
     bool opened_ = false;
+    // A picture decoded ahead that the settings read later do not need.
+    QString unusedPrefetch_;
     QPixmap dspPic_;
     // The frame composed at the canvas's pixel size for one digit count, kept until
     // the count, the size or the picture changes.

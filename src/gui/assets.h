@@ -14,6 +14,12 @@ void resetCache();
 // The named picture, kept from its first successful load; a null picture while the
 // file is missing, looked for again at the next call. One warning per missing file.
 QPixmap picture(const QString& fileName);
+// Starts decoding the named pictures on worker threads, so that their first use
+// finds them ready; a file missing now is left to that use.
+void prefetch(const QStringList& fileNames);
+// Forgets the named picture, kept or being decoded (waiting for that to end); the
+// next use loads it again.
+void forget(const QString& fileName);
 // The path of the named sound file, looked for once per run; empty when it is missing.
 QString soundFile(const QString& fileName);
 }  // namespace Assets

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "face/assets.h"
+#include "gui/assets.h"
 #include "face/display_glyphs.h"
 #include "face/face_design.h"
 #include "face_fixture.h"
@@ -262,6 +263,26 @@ TEST_F(FacePictures, AMissingPictureIsLookedForAgainAndWarnedOnce)
     ASSERT_TRUE(eGlyph.save(path));
     calc->DspNumber("E");
     EXPECT_EQ(displayPixel(40, 60), glyphColour(11));
+}
+
+TEST_F(FacePictures, APictureDecodedAheadIsTheOneLoadedAtUseAndCanBeForgotten)
+{
+    const auto argb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
+    Assets::resetCache();
+    const QImage keyboard = argb(Assets::KxCxG());
+    const QImage frame = argb(Assets::DspFrm());
+    Assets::resetCache();
+    Assets::prefetch({"KxCxG.png", "DspFrm.png"});
+    EXPECT_EQ(argb(Assets::KxCxG()), keyboard);
+    EXPECT_EQ(argb(Assets::DspFrm()), frame);
+
+    // Forgotten, kept or still decoding: the next use loads it again.
+    const qint64 kept = Assets::KxCxG().cacheKey();
+    Assets::forget("KxCxG.png");
+    EXPECT_NE(Assets::KxCxG().cacheKey(), kept);
+    Assets::prefetch({"KxCxF.png"});
+    Assets::forget("KxCxF.png");
+    EXPECT_EQ(argb(Assets::KxCxF()).pixelColor(5, 5), keyboardColour(40));
 }
 
 TEST_F(FacePictures, LayoutScalesEachDesignValueOnItsOwn)
