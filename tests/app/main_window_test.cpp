@@ -1,6 +1,8 @@
 // The main window on the real start: layout, resizing, focus and the key field.
 #include "shell_fixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QResizeEvent>
 
 #include "face/calc_container.h"
@@ -106,7 +108,7 @@ TEST_F(MainWindowTest, RendersFaceAndPanelsBelowTheMenuBar)
     start();
     QApplication::processEvents();
     const QImage shot = window()->grab().toImage();
-    shot.save(QStringLiteral("main_window.png"));
+    shot.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../main_window.png")));
     const int menu = window()->menuBar()->height();
     EXPECT_GT(menu, 10);
     EXPECT_EQ(shot.size(), QSize(970, 720 + menu) * window()->devicePixelRatio());
