@@ -166,12 +166,13 @@ TEST_F(KeyEquivEditing, OfTwoStoredCodesOnOneKeyTheHigherShowsAndTheFirstAccepte
     EXPECT_EQ(faceKey(3)->toolTip(), "B");
 }
 
-TEST_F(KeyEquivEditing, StoredReturnCodesAndSpaceShowTheirLabels)
+TEST_F(KeyEquivEditing, StoredReturnCodesSpaceAndEscapeShowTheirLabels)
 {
-    Settings_Vars::keyAsciiEquiv = {{2, 1}, {11, 2}, {10, 3}, {12, 4}, {32, 5}, {34, 6}, {92, 7}};
+    // The Escape key closes the dialog, yet a stored code 27 still shows.
+    Settings_Vars::keyAsciiEquiv = {{2, 1}, {11, 2}, {10, 3}, {12, 4}, {32, 5}, {34, 6}, {92, 7}, {27, 8}};
     panel->BuildCurrentEquiv();
-    const QStringList shown = fieldTexts().mid(0, 8);
-    EXPECT_EQ(shown, QStringList({"", "⮐", "⮐", "LF", "FF", "SPACE", "\"", "\\"}));
+    const QStringList shown = fieldTexts().mid(0, 9);
+    EXPECT_EQ(shown, QStringList({"", "⮐", "⮐", "LF", "FF", "SPACE", "\"", "\\", "ESC"}));
 }
 
 TEST_F(KeyEquivEditing, ReloadShowsTheTableAndLeavesTooltipsAndSelection)
