@@ -39,11 +39,16 @@ private:
     std::function<void(QPainter&)> paint_;
 };
 
-// Shift+Tab leaves the fields by Qt's own focus handling; every other key is theirs.
-bool movesFocusBack(const QKeyEvent& key)
+// Tab and Shift+Tab move the focus and Escape closes the dialog, as in every dialog:
+// a field leaves them to Qt and never assigns them. Every other key is the field's.
+bool isDialogKey(const QKeyEvent& key)
 {
-    return key.key() == Qt::Key_Backtab ||
-           (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape: return true;
+    default: return false;
+    }
 }
 
 constexpr int enterKey = 30;  // the tall key; its field lies on the canvas
@@ -132,14 +137,14 @@ bool KeyEquivContainer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride: {
         // Accepted, so no shortcut and no dialog button takes the key from the field.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (movesFocusBack(*key))
+        if (isDialogKey(*key))
             return false;
         key->accept();
         return true;
     }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (movesFocusBack(*key))
+        if (isDialogKey(*key))
             return false;
         // Keys without a code (modifiers, arrows, F-keys) are swallowed unassigned.
         if (const auto code = KeyCode::pcKeyCode(*key))

@@ -59,7 +59,7 @@ void KeyInputField::keyPressed(const QKeyEvent& event)
     const std::optional<int> code = KeyCode::pcKeyCode(event);
     if (!code)
         return;  // modifiers, arrows, function keys
-    pressCodes_.insert(event.key(), *code);
+    pressCodes_.insert(physicalKey(event), *code);
     efKeyInput_KeyDown(*code);
 }
 
@@ -68,13 +68,22 @@ void KeyInputField::keyReleased(const QKeyEvent& event)
     if (event.isAutoRepeat())
         return;  // a held key is released once, at the end
     // A release goes to the face key its press went to: it may carry no text, or
-    // another one when Shift was let go first ("R" pressed, "r" released).
-    const auto pressed = pressCodes_.constFind(event.key());
-    const std::optional<int> code =
-        pressed != pressCodes_.constEnd() ? std::optional<int>(*pressed) : KeyCode::pcKeyCode(event);
-    pressCodes_.remove(event.key());
-    if (code)
-        efKeyInput_KeyUp(*code);
+    // another key and text when Shift was let go first ("+" pressed, "=" released).
+    const auto pressed = pressCodes_.constFind(physicalKey(event));
+    if (pressed == pressCodes_.constEnd())
+        return;
+    const int code = *pressed;
+    pressCodes_.erase(pressed);
+    efKeyInput_KeyUp(code);
+}
+
+quint64 KeyInputField::physicalKey(const QKeyEvent& event)
+{
+    // Platforms without scan codes give 0; there the Qt key stands in, kept apart
+    // from every scan code.
+    if (event.nativeScanCode() != 0)
+        return event.nativeScanCode();
+    return (quint64{1} << 32) | static_cast<quint32>(event.key());
 }
 
 void KeyInputField::efKeyInput_KeyDown(int code)

@@ -30,6 +30,10 @@ private:
     void faceKey(int code, void (CalcContainer::*action)(int));
     void keyPressed(const QKeyEvent& event);
     void keyReleased(const QKeyEvent& event);
+    // The key on the keyboard, whatever character Shift gives it at release.
+    static quint64 physicalKey(const QKeyEvent& event);
 
-    QHash<int, int> pressCodes_;  // Qt key -> code of its press, which its release takes
+    // Physical key -> code of its press, which its release takes. A release with no
+    // entry had its press taken elsewhere (a menu shortcut, a message box) and is ignored.
+    QHash<quint64, int> pressCodes_;
 };

@@ -43,9 +43,15 @@ const TypingCase typingCases[] = {
      {{13, 38}, {122, -1}},
      {{38, "⮐"}, {30, ""}}},
     {"Backspace", 0, {Qt::Key_Backspace, "\b"}, {{8, 0}, {48, -1}}, {{0, "←"}, {29, ""}}},
-    {"Escape", 0, {Qt::Key_Escape, "\x1b"}, {{27, 0}, {48, -1}}, {{0, "ESC"}}},
+    // The Tab and Escape keys belong to the dialog; their codes are still typed as
+    // control characters.
+    {"CtrlBracketTypesEscape",
+     0,
+     {Qt::Key_BracketLeft, "\x1b", Qt::ControlModifier},
+     {{27, 0}, {48, -1}},
+     {{0, "ESC"}}},
     {"DeleteWithoutText", 0, {Qt::Key_Delete, ""}, {{127, 0}, {48, -1}}, {{0, "DEL"}}},
-    {"Tab", 0, {Qt::Key_Tab, "\t"}, {{9, 0}, {48, -1}}, {{0, "TAB"}, {28, ""}}},
+    {"CtrlITypesTab", 0, {Qt::Key_I, "\t", Qt::ControlModifier}, {{9, 0}, {48, -1}}, {{0, "TAB"}, {28, ""}}},
     {"Return", 5, {Qt::Key_Return, "\r"}, {{13, 5}, {53, -1}}, {{5, "⮐"}, {30, ""}}},
     {"Enter", 5, {Qt::Key_Enter, "\r", Qt::KeypadModifier}, {{13, 5}, {53, -1}}, {{5, "⮐"}, {30, ""}}},
     {"Space", 0, {Qt::Key_Space, " "}, {}, {}, {}, {spaceError}, {{"*The Space Key is not allowed.*", ""}}},
@@ -160,12 +166,13 @@ TEST_F(KeyEquivEditing, OfTwoStoredCodesOnOneKeyTheHigherShowsAndTheFirstAccepte
     EXPECT_EQ(faceKey(3)->toolTip(), "B");
 }
 
-TEST_F(KeyEquivEditing, StoredReturnCodesAndSpaceShowTheirLabels)
+TEST_F(KeyEquivEditing, StoredReturnCodesSpaceAndEscapeShowTheirLabels)
 {
-    Settings_Vars::keyAsciiEquiv = {{2, 1}, {11, 2}, {10, 3}, {12, 4}, {32, 5}, {34, 6}, {92, 7}};
+    // The Escape key closes the dialog, yet a stored code 27 still shows.
+    Settings_Vars::keyAsciiEquiv = {{2, 1}, {11, 2}, {10, 3}, {12, 4}, {32, 5}, {34, 6}, {92, 7}, {27, 8}};
     panel->BuildCurrentEquiv();
-    const QStringList shown = fieldTexts().mid(0, 8);
-    EXPECT_EQ(shown, QStringList({"", "⮐", "⮐", "LF", "FF", "SPACE", "\"", "\\"}));
+    const QStringList shown = fieldTexts().mid(0, 9);
+    EXPECT_EQ(shown, QStringList({"", "⮐", "⮐", "LF", "FF", "SPACE", "\"", "\\", "ESC"}));
 }
 
 TEST_F(KeyEquivEditing, ReloadShowsTheTableAndLeavesTooltipsAndSelection)

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <vector>
 
 #include "core/core_fixture.h"
 #include "face/calc_container.h"
@@ -53,17 +56,12 @@ TEST_F(KeyEquivInSettings, OpensWithClearKeyFocusedAndReturnThenPressesClose)
     EXPECT_TRUE(!window || !window->isVisible());
 }
 
-TEST_F(KeyEquivInSettings, ReturnAndEscapeInAFieldAreAssignedAndTheWindowStaysOpen)
+TEST_F(KeyEquivInSettings, ReturnInAFieldIsAssignedAndTheWindowStaysOpen)
 {
     clickField(5);
     QTest::keyClick(editor->efT(5), Qt::Key_Return);
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(13), 5);
     EXPECT_EQ(editor->efT(5)->text(), "⮐");
-    ASSERT_TRUE(window && window->isVisible());
-    QTest::keyClick(editor->efT(5), Qt::Key_Escape);
-    EXPECT_EQ(Settings_Vars::keyAsciiEquiv.at(27), 5);
-    EXPECT_FALSE(Settings_Vars::keyAsciiEquiv.contains(13));
-    EXPECT_EQ(CalcContainer::getInstance()->Key(5)->toolTip(), "ESC");
     EXPECT_TRUE(window && window->isVisible());
 }
 
@@ -77,6 +75,38 @@ TEST_F(KeyEquivInSettings, DefaultsReloadTheFieldsAndLeaveTooltipsAndSelection)
     EXPECT_EQ(CalcContainer::getInstance()->Key(0)->toolTip(), "A");
     EXPECT_EQ(editor->selectedKey(), 9);
     EXPECT_TRUE(editor->keySelect->isVisible());
+}
+
+// Tab is the dialog's: from "Defaults" it walks "Clear Key", every field and on to the
+// lists after the editor, and Shift+Tab walks back, assigning nothing on the way.
+TEST_F(KeyEquivInSettings, TabAndShiftTabWalkThroughTheFieldsAssigningNothing)
+{
+    QTest::mouseClick(window->buDefault, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), window->buDefault);
+    std::vector<QWidget*> expected = {editor->ClrClear, editor->efT(30), editor->efT(28)};
+    for (int i = 0; i < KeyEquivContainer::keyCount; ++i)
+        if (i != 30 && i != 28)
+            expected.push_back(editor->efT(i));
+    expected.push_back(window->ppDspBrght);
+    expected.push_back(window->ppHighLight);
+
+    std::vector<QWidget*> walked;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(walked, expected);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor->efT(38));
+    // Ctrl+Tab moves nothing in a dialog, and is no equivalent either.
+    QTest::keyClick(editor->efT(38), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor->efT(38));
+
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::defaultKeyEquivalents());
+    EXPECT_EQ(editor->efT(28)->text(), "TAB");
+    EXPECT_EQ(editor->efT(30)->text(), "⮐");
+    EXPECT_TRUE(window && window->isVisible());
 }
 
 }  // namespace

@@ -163,19 +163,25 @@ QWidget* aList(SettingsWindow& window)
 {
     return window.ppNdecs;
 }
+QWidget* aKeyField(SettingsWindow& window)
+{
+    return window.kbdEquiv->efT(5);
+}
 
 const CloseKeyCase kCloseKeys[] = {
     {"Return with Defaults focused", defaults, Qt::Key_Return},
     {"Escape with Defaults focused", defaults, Qt::Key_Escape},
     {"Return with a list focused", aList, Qt::Key_Return},
     {"Escape with a list focused", aList, Qt::Key_Escape},
+    {"Escape with a key field focused", aKeyField, Qt::Key_Escape},
 };
 
 class SettingsCloseKey : public SettingsTest, public ::testing::WithParamInterface<CloseKeyCase> {};
 
 }  // namespace
 
-// Return presses "Close" and Escape closes, wherever the focus is; neither presses "Defaults".
+// Return presses "Close" and Escape closes, wherever the focus is; neither presses
+// "Defaults" or is assigned to a key.
 TEST_P(SettingsCloseKey, ClosesTheWindowAndNeverPressesDefaults)
 {
     Settings_Vars::bFast = true;  // "Defaults" would put it back
@@ -191,6 +197,7 @@ TEST_P(SettingsCloseKey, ClosesTheWindowAndNeverPressesDefaults)
 
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(Settings_Vars::bFast);
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::defaultKeyEquivalents());
     EXPECT_TRUE(log.empty());
 }
 

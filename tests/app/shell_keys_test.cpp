@@ -146,3 +146,13 @@ TEST_F(ShellKeys, CtrlVPastesThroughTheMenu)
     QTest::keyClick(keyField(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Calculator::Stk[1], 42.5);
 }
+
+TEST_F(ShellKeys, AStoredEscapeEquivalentStillPressesItsKey)
+{
+    writeUserFile("Settings.txt", R"({"KEQU":"27=5//13=30"})");
+    start();
+    QTest::keyClick(keyField(), Qt::Key_Escape);
+    QTest::keyClick(keyField(), Qt::Key_Return);
+    EXPECT_EQ(Calculator::Stk[2], 5);
+    EXPECT_TRUE(std::none_of(sound.played.begin(), sound.played.end(), [](const auto& p) { return p.first == -1; }));
+}
