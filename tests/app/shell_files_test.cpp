@@ -107,7 +107,7 @@ TEST_F(ShellFiles, MemoryNamesAreReadByGroupAndIndex)
     const Calculator::Memory m = readMemory(
         R"({"TYPE":"anything","Stk-X":1e300,"Stk-LX":-2,"Stk-W":7,"Fin-PV":-100,"Fin-BEG":true,"Fin-GRP":3.7,)"
         R"("Fin-X":4,"Foo-1":5,"REG-5":5.5,"REG-ab":9,"REG-100":1,"Nj-05":0,"Nj-06":-3,"Nj-07":4,"Nj-08":1e300,)"
-        R"("Nj-09":"2","PRG-000":"43|33|001","PRG-1000":"1","PRG-002":"not a step","PRG-003":12,"Stk-Y":"a"})");
+        R"("Nj-09":"2","PRG-000":"43|33|001","PRG-x":"2","PRG-1000":"1","PRG-002":"not a step","PRG-003":12,"Stk-Y":"a"})");
     EXPECT_EQ(m.Stk[1], 1e300);
     EXPECT_EQ(m.Stk[0], -2);
     EXPECT_EQ(m.Stk[2], 0) << "a string for a number leaves it";
@@ -121,7 +121,7 @@ TEST_F(ShellFiles, MemoryNamesAreReadByGroupAndIndex)
     EXPECT_EQ(m.Nj[7], 4);
     EXPECT_EQ(m.Nj[8], std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(m.Nj[9], 1);
-    EXPECT_EQ(m.PrgLst[0], "43|33|001");
+    EXPECT_EQ(m.PrgLst[0], "") << "line 0 never holds a step, by any name";
     EXPECT_EQ(m.PrgLst[2], "not a step") << "kept unchanged, not validated";
     EXPECT_EQ(m.PrgLst[3], "");
     EXPECT_EQ(m.PrgLst[999], "");
