@@ -9,6 +9,7 @@
 #include "engine/number_text.h"
 #include "engine/program_memory.h"
 #include "engine/program_text.h"
+#include "engine/report_text.h"
 #include "engine/step_table.h"
 
 namespace Calculator {
@@ -31,11 +32,12 @@ int tableField(std::string_view text)
 }
 
 // The step on the current line names no operation that can run. Steps from a file
-// can hold anything, so the report names the step and its line.
+// can hold anything, so the report names the step and its line; a long one is
+// named by its start, or its box would take seconds to lay out.
 void invalidStep(const std::string& step, bool moveOn)
 {
-    Global_Methods::setError("ERROR: Program step",
-                             "Invalid step '" + step + "' on line " + ProgramStep::threeDigits(prgLine));
+    Global_Methods::setError("ERROR: Program step", "Invalid step '" + ReportText::cut(step) + "' on line " +
+                                                        ProgramStep::threeDigits(prgLine));
     if (moveOn)
         ++prgLine;
 }

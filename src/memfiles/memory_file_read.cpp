@@ -138,11 +138,13 @@ public:
         }
     }
 
-    // A present group replaces the whole program and goes back to its top.
+    // A present group replaces the whole program and goes back to its top. Line 0
+    // is that top and never holds a step: a step there would run unseen from it.
     void program()
     {
         if (const auto g = group("PRG")) {
-            for (int j = 0; j < Calculator::kProgramLines; ++j) {
+            staged.memory.PrgLst[0].clear();
+            for (int j = 1; j < Calculator::kProgramLines; ++j) {
                 staged.memory.PrgLst[j].clear();
                 g->take(programKey(j), staged.memory.PrgLst[j], asText);
             }

@@ -250,38 +250,19 @@ void TapeContainer::Event_Open()
 
 QString TapeContainer::tapePath()
 {
-    return QDir(Global_Variables::AppFolder).filePath(QStringLiteral("PaperData.txt"));
+    return QDir(Global_Variables::AppFolder).filePath(TapeFile::kFileName);
 }
 
 void TapeContainer::loadFile()
 {
-    const QString path = tapePath();
-    if (!QFile::exists(path))
-        return;
-    QFile file(path);
-    bool readable = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = readable ? file.readAll() : QByteArray();
-    readable = readable && file.error() == QFileDevice::NoError;
-    file.close();
-
-    TapeFile::Decoded decoded = TapeFile::decode(bytes);
-    model_.setRows(std::move(decoded.rows));
-    // A file the tape cannot take whole is kept aside, and the user told.
-    if (!readable || decoded.bad || decoded.oversized) {
-        setAside(path);
+    TapeFile::Loaded loaded = TapeFile::load(Global_Variables::AppFolder);
+    model_.setRows(std::move(loaded.rows));
+    keepFile_ = loaded.keepFile;
+    if (!loaded.report.isEmpty())
         // Shown once the start-up has shown the window.
-        QTimer::singleShot(
-            0, this, [] { Global_Variables::objDialogs->showMessage("Error Reading Paper Tape content"); });
-    }
-}
-
-// Keeps a file the tape could not take whole: the close would overwrite it.
-void TapeContainer::setAside(const QString& path)
-{
-    QString target = path + QStringLiteral(".bad");
-    for (int n = 2; QFile::exists(target); ++n)
-        target = path + QStringLiteral(".bad") + QString::number(n);
-    keepFile_ = !QFile::rename(path, target);
+        QTimer::singleShot(0, this, [report = loaded.report.toStdString()] {
+            Global_Variables::objDialogs->showMessage(report);
+        });
 }
 
 void TapeContainer::Event_Close()

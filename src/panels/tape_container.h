@@ -81,7 +81,6 @@ private:
     void switchTrace();
 
     void loadFile();
-    void setAside(const QString& path);
 
     TapeModel model_;
     FilledRect* bckRect_;
@@ -92,5 +91,5 @@ private:
     buToolMaster* buTrace_;
     QLabel* lblKeystroke_;
     QLabel* lblDisplay_;
-    bool keepFile_ = false;  // the file could not be set aside: never overwrite it
+    bool keepFile_ = false;  // the file or its folder is kept as it is: never overwrite it
 };

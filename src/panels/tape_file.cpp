@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include "gui/user_folder.h"
+
 namespace TapeFile {
 
 TapeLine parseLine(QStringView line)
@@ -61,7 +63,10 @@ Decoded decode(const QByteArray& bytes)
     Decoded result;
     std::vector<QString> texts;
     texts.reserve(lines.size());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    // Each line is decoded on its own: without ConvertInitialBom every line would
+    // lose a leading U+FEFF as if it were a byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     for (QByteArrayView line : lines) {
         QString text = utf8(line);
         if (utf8.hasError()) {
@@ -86,6 +91,27 @@ QByteArray encode(const std::vector<TapeLine>& rows)
         text += u'\n';
     }
     return text.toUtf8();
+}
+
+Loaded load(const QString& folder)
+{
+    Loaded loaded;
+    const UserFolder::Access access = UserFolder::access(folder);
+    loaded.keepFile = access != UserFolder::Access::Usable;
+    if (access == UserFolder::Access::Unreadable)
+        return loaded;
+    const UserFolder::FileBytes file = UserFolder::readFile(folder + kFileName);
+    if (file.status == UserFolder::FileBytes::Status::Missing)
+        return loaded;
+    Decoded decoded = decode(file.bytes);
+    loaded.rows = std::move(decoded.rows);
+    if (file.status == UserFolder::FileBytes::Status::Read && !decoded.bad && !decoded.oversized)
+        return loaded;
+    const UserFolder::Kept kept = UserFolder::setAside(folder, kFileName);
+    loaded.keepFile = loaded.keepFile || !kept.renamed;
+    loaded.report = UserFolder::keptMessage(QStringLiteral("Error Reading Paper Tape content"), kept,
+                                            QStringLiteral("the tape holds the rows that could be read"));
+    return loaded;
 }
 
 }  // namespace TapeFile

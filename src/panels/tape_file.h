@@ -29,9 +29,22 @@ struct Decoded {
     bool bad = false;            // invalid UTF-8: the rows stop before the bad line
     bool oversized = false;      // more lines than the tape keeps
 };
-// Reads LF or CR LF lines; a leading byte-order mark is dropped.
+// Reads LF or CR LF lines; the file's byte-order mark is dropped, a U+FEFF that
+// starts a later line is text.
 Decoded decode(const QByteArray& bytes);
 // Every row as one line ended by "\n".
 QByteArray encode(const std::vector<TapeLine>& rows);
+
+inline const QString kFileName = QStringLiteral("PaperData.txt");
+
+struct Loaded {
+    std::vector<TapeLine> rows;
+    QString report;         // for a file kept aside: the box to show; else empty
+    bool keepFile = false;  // the close must not write: the file or its folder is kept as it is
+};
+// Reads the folder's tape file (folder ends with a separator). A file the tape cannot
+// take whole is kept aside; in a folder that cannot be used, nothing is read or
+// written, and nothing is said here (the start-up tells of the folder).
+Loaded load(const QString& folder);
 
 }  // namespace TapeFile

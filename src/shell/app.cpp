@@ -21,6 +21,7 @@
 #include "gui/guarded.h"
 #include "gui/sound.h"
 #include "gui/speech.h"
+#include "gui/user_folder.h"
 #include "memfiles/file_actions.h"
 #include "memfiles/wfile_data.h"
 #include "panels/memory_container.h"
@@ -130,8 +131,35 @@ void AppShell::installServices()
     PanelHost::obj = this;
 }
 
+void AppShell::checkUserFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString folder = data + QStringLiteral("/OmbrixSoftware/") +
+                           QString::fromStdString(Global_Variables::appName) + QLatin1Char('/');
+    Global_Variables::AppFolder = folder;
+    QDir().mkpath(folder);  // a failure shows in the access below
+    folderAccess_ = UserFolder::access(folder);
+    if (folderAccess_ == UserFolder::Access::Usable)
+        return;
+    // Files kept where the program cannot reach them are the user's: none is
+    // overwritten at quit, and the quit says nothing more.
+    writeSettings_ = false;
+    writeMemory_ = false;
+    const QString shown = QDir::toNativeSeparators(folder.chopped(1));
+    startMessages_.push_back(
+        (folderAccess_ == UserFolder::Access::Unreadable
+             ? QStringLiteral("Error Reading the per-user folder\n\n%1 cannot be made or read; the defaults "
+                              "are used and nothing is saved at quit.")
+             : QStringLiteral("Error Saving to the per-user folder\n\n%1 cannot be written; nothing is saved "
+                              "at quit."))
+            .arg(shown)
+            .toStdString());
+}
+
 void AppShell::readUserFiles()
 {
+    if (folderAccess_ == UserFolder::Access::Unreadable)
+        return;
     const QString folder = Global_Variables::AppFolder;
     const auto settings = SettingsFile::readIntoState(folder);
     if (settings.status == UserFile::ReadResult::Status::Bad) {
@@ -150,14 +178,7 @@ void AppShell::readUserFiles()
 void AppShell::Event_Open()
 {
     guarded([] { QGuiApplication::setQuitOnLastWindowClosed(true); });
-    guarded([] {
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        const QString folder = data + QStringLiteral("/OmbrixSoftware/") +
-                               QString::fromStdString(Global_Variables::appName) + QLatin1Char('/');
-        Global_Variables::AppFolder = folder;
-        if (!QDir().mkpath(folder))
-            throw std::runtime_error("The folder " + folder.toStdString() + " cannot be made");
-    });
+    guarded([this] { checkUserFolder(); });
     guarded([this] { installServices(); });
     guarded([] {
         Settings_Vars::InitSettings();

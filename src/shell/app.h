@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/user_folder.h"
 #include "panels/panel_host.h"
 #include "shell/main_menu_bar.h"
 #include "shell/main_window.h"
@@ -77,6 +78,7 @@ public:
 private:
     void _ApplicationAddMenuHandlers();
     void installServices();
+    void checkUserFolder();
     void readUserFiles();
     void setSize(double scale);
     void centreWindow();
@@ -89,7 +91,8 @@ private:
     std::unique_ptr<QueuedSpeech> speech_;
     std::unique_ptr<QtDialogs> dialogs_;
     std::unique_ptr<QtAppRequests> requests_;
-    std::vector<std::string> startMessages_;  // bad per-user files, told once the window shows
-    bool writeSettings_ = true;               // false for a bad file that could not be moved aside
+    std::vector<std::string> startMessages_;  // per-user folder and bad files, told once the window shows
+    UserFolder::Access folderAccess_ = UserFolder::Access::Usable;
+    bool writeSettings_ = true;  // false for an unusable folder, or a bad file that could not be moved aside
     bool writeMemory_ = true;
 };

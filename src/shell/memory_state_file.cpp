@@ -69,8 +69,9 @@ void readName(const QString& name, const QJsonValue& value, Calculator::Memory& 
             if (const auto v = UserFile::number(value))
                 memory.Nj[static_cast<std::size_t>(i)] = UserFile::truncated(std::max(*v, 1.0));
     } else if (group == QLatin1String("PRG")) {
-        // Kept as written; the core reports a step it cannot run.
-        if (const int i = indexOf(key, Calculator::kProgramLines - 1); i >= 0)
+        // Kept as written; the core reports a step it cannot run. Line 0 is the
+        // program's fixed top: a step there would run unseen from it.
+        if (const int i = indexOf(key, Calculator::kProgramLines - 1); i > 0)
             if (const auto v = UserFile::text(value))
                 memory.PrgLst[static_cast<std::size_t>(i)] = v->toStdString();
     }

@@ -1,6 +1,5 @@
 #include "shell/user_file.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -8,29 +7,19 @@
 #include <cmath>
 #include <limits>
 
-namespace UserFile {
+#include "gui/user_folder.h"
 
-namespace {
-QString freeBadName(const QString& folder, const QString& fileName)
-{
-    QString candidate = fileName + QStringLiteral(".bad");
-    for (int n = 2; QFile::exists(folder + candidate); ++n)
-        candidate = fileName + QStringLiteral(".bad") + QString::number(n);
-    return candidate;
-}
-}  // namespace
+namespace UserFile {
 
 ReadResult readObject(const QString& folder, const QString& fileName)
 {
     ReadResult result;
-    const QString path = folder + fileName;
-    if (!QFile::exists(path))
+    const UserFolder::FileBytes file = UserFolder::readFile(folder + fileName, kMaxFileSize);
+    if (file.status == UserFolder::FileBytes::Status::Missing)
         return result;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (file.status == UserFolder::FileBytes::Status::Read) {
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-        file.close();
+        const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
         if (error.error == QJsonParseError::NoError && document.isObject()) {
             result.status = ReadResult::Status::Read;
             result.object = document.object();
@@ -38,10 +27,9 @@ ReadResult readObject(const QString& folder, const QString& fileName)
         }
     }
     result.status = ReadResult::Status::Bad;
-    result.keptName = freeBadName(folder, fileName);
-    result.renamed = QFile::rename(path, folder + result.keptName);
-    if (!result.renamed)
-        result.keptName = fileName;
+    const UserFolder::Kept kept = UserFolder::setAside(folder, fileName);
+    result.keptName = kept.name;
+    result.renamed = kept.renamed;
     return result;
 }
 
@@ -60,8 +48,8 @@ bool writeObject(const QString& folder, const QString& fileName, const QJsonObje
 
 std::string badFileMessage(const QString& subject, const ReadResult& result, const QString& fallback)
 {
-    return QStringLiteral("Error Reading '%1'\n\nThe file was kept as %2; %3.")
-        .arg(subject, result.keptName, fallback)
+    return UserFolder::keptMessage(QStringLiteral("Error Reading '%1'").arg(subject),
+                                   {result.keptName, result.renamed}, fallback)
         .toStdString();
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "memfiles/file_actions.h"
+
 namespace UserFile {
 
 struct ReadResult {
@@ -19,9 +21,12 @@ struct ReadResult {
     bool renamed = false;
 };
 
+// No file of ours comes near the size of the largest memory file.
+inline constexpr qint64 kMaxFileSize = File_Actions::maxFileSize;
+
 // Reads the file of that name in the folder (which ends with a separator). A file
-// that cannot be read, is no JSON or holds no object is renamed at once to the
-// first free of name.bad, name.bad2, ...
+// that is no regular file, cannot be read, is larger than kMaxFileSize, is no JSON
+// or holds no object is renamed at once to the first free of name.bad, name.bad2, ...
 ReadResult readObject(const QString& folder, const QString& fileName);
 
 // Writes the object compactly, with no line end, through QSaveFile: a failed write

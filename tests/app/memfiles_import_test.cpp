@@ -136,7 +136,6 @@ TEST_F(MemfilesImport, RoundTripBringsBackEveryValueBitForBit)
     Calculator::Fin->Begin = true;
     Calculator::Fin->Odd = true;
     Calculator::Fin->Group = -7;
-    Calculator::PrgLst[0] = "kept as it comes";
     Calculator::PrgLst[1] = "43,33,000";
     Calculator::PrgLst[999] = "Ω ü";
     Calculator::prgLine = 17;
@@ -318,11 +317,11 @@ TEST_F(MemfilesImport, WhatEachAcceptedFileStores)
              prgLine = 0;
          },
          {}},
-        {"program texts as they come",
+        {"program texts as they come, none on line 0",
          file(R"("PRG":{"000":"zero","002":"no step","999":"40"})"),
          [] {
              PrgLst.fill("");
-             PrgLst[0] = "zero", PrgLst[2] = "no step", PrgLst[999] = "40";
+             PrgLst[2] = "no step", PrgLst[999] = "40";
              prgLine = 0;
          },
          {}},

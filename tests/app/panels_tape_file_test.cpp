@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -20,6 +22,13 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The box of a file the tape could not take whole.
+std::string keptBox(const char* keptName)
+{
+    return std::string("Error Reading Paper Tape content\n\nThe file was kept as ") + keptName +
+           "; the tape holds the rows that could be read.";
 }
 
 TEST(PanelsTapeLine, SplitsAtTheFirstTwoTabs)
@@ -45,6 +54,7 @@ TEST(PanelsTapeLine, ControlCharactersInACellBecomeBlanks)
 
 TEST(PanelsTapeLine, ReaderTakesEveryLineEnd)
 {
+    const QString feff(QChar(0xFEFF));  // not from UTF-8: that would drop it
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -59,6 +69,13 @@ TEST(PanelsTapeLine, ReaderTakesEveryLineEnd)
          "\xEF\xBB\xBF"
          "a\tb\n",
          {{"a", "b"}}},
+        // Only the file's mark is dropped: a U+FEFF anywhere else is text.
+        {"U+FEFF after the mark and on later lines",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a\tb\n\xEF\xBB\xBF"
+         "c\t\xEF\xBB\xBF"
+         "d\n",
+         {{feff + "a", "b"}, {feff + "c", feff + "d"}}},
         {"empty file", "", {}},
     };
     for (const Case& c : cases) {
@@ -127,7 +144,7 @@ TEST_F(PanelsTapeFile, InvalidUtf8KeepsEarlierRowsAndSetsTheFileAside)
     EXPECT_TRUE(dialogs.messages.empty());  // not before the window shows
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Error Reading Paper Tape content"});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{keptBox("PaperData.txt.bad")});
 
     // The next bad file is kept beside the first.
     paperTape->Event_Close();
@@ -136,7 +153,8 @@ TEST_F(PanelsTapeFile, InvalidUtf8KeepsEarlierRowsAndSetsTheFileAside)
     QCoreApplication::processEvents();
     EXPECT_EQ(readAll(tapeFile() + ".bad"), bad);
     EXPECT_EQ(readAll(tapeFile() + ".bad2"), QByteArray("\xC3\n"));
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<std::string>{keptBox("PaperData.txt.bad"), keptBox("PaperData.txt.bad2")}));
 }
 
 TEST_F(PanelsTapeFile, SaveFailureKeepsPrintingAndReports)
@@ -154,18 +172,38 @@ TEST_F(PanelsTapeFile, SaveFailureKeepsPrintingAndReports)
     EXPECT_EQ(readAll(notAFolder), QByteArray("x"));
 }
 
-TEST_F(PanelsTapeFile, AnUnreadableFileIsSetAsideAndReported)
+TEST_F(PanelsTapeFile, AFileThatIsNoRegularFileIsSetAsideAndReported)
 {
-    // A folder by the file's name cannot be read as a file, even by root.
-    ASSERT_TRUE(QDir(folder.path()).mkdir("PaperData.txt"));
-    paperTape->Event_Open();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(tapeRows().empty());
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Error Reading Paper Tape content"});
-    EXPECT_TRUE(QFileInfo(tapeFile() + ".bad").isDir());
-    paperTape->PrintKey("a", "b");
-    paperTape->Event_Close();
-    EXPECT_EQ(readAll(tapeFile()), QByteArray("a\tb\n"));
+    // Neither can be read as a file, even by root; opening the pipe would wait for
+    // a writer for ever.
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        std::function<bool(const QFileInfo&)> kept;
+    };
+    const Case cases[] = {
+        {"folder", [](const QString& path) { return QDir().mkdir(path); },
+         [](const QFileInfo& i) { return i.isDir(); }},
+        {"named pipe",
+         [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         [](const QFileInfo& i) { return i.exists() && !i.isFile() && !i.isDir(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(tapeFile());
+        QDir(tapeFile() + ".bad").removeRecursively();
+        QFile::remove(tapeFile() + ".bad");
+        dialogs.messages.clear();
+        ASSERT_TRUE(c.make(tapeFile()));
+        reopen();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(tapeRows().empty());
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{keptBox("PaperData.txt.bad")});
+        EXPECT_TRUE(c.kept(QFileInfo(tapeFile() + ".bad")));
+        paperTape->PrintKey("a", "b");
+        paperTape->Event_Close();
+        EXPECT_EQ(readAll(tapeFile()), QByteArray("a\tb\n"));
+    }
 }
 
 TEST_F(PanelsTapeFile, LoadingKeepsTheNewestRowsOfAnOversizedFile)
@@ -182,7 +220,7 @@ TEST_F(PanelsTapeFile, LoadingKeepsTheNewestRowsOfAnOversizedFile)
     EXPECT_EQ(rows.back().keys, QString::number(lines - 1));
     EXPECT_EQ(QFileInfo(tapeFile() + ".bad").size(), bytes.size());
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Error Reading Paper Tape content"});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{keptBox("PaperData.txt.bad")});
 }
 
 }  // namespace

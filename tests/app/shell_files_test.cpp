@@ -84,6 +84,8 @@ TEST_F(ShellFiles, SettingsAreCorrectedAsTheyAreRead)
         {R"({"DSEP":";"})", [](auto& s) { return s.settings.decSep == "." && s.settings.thSep == ","; }},
         {R"({"DATE":"M.DY","FIXM":"ENG"})", [](auto& s) { return s.settings.fDate == "M.DY" && s.settings.fixMode == "ENG"; }},
         {R"({"DATE":"YMD","FIXM":"XYZ"})", [](auto& s) { return s.settings.fDate == "M.DY" && s.settings.fixMode == "FIX"; }},
+        {R"({"DATE":"y.md","FIXM":"eng"})", [](auto& s) { return s.settings.fDate == "M.DY" && s.settings.fixMode == "FIX"; }},
+        {R"({"DATE":"Y.MD","FIXM":"ALL"})", [](auto& s) { return s.settings.fDate == "Y.MD" && s.settings.fixMode == "ALL"; }},
         {R"({"KEQU":"65=17"})", [](auto& s) { return s.settings.keyAsciiEquiv == Table{{65, 17}}; }},
         {R"({"KEQU":"65//x=3//65=18"})", [](auto& s) { return s.settings.keyAsciiEquiv == Table{{65, 18}, {0, 3}}; }},
         {R"({"KEQU":""})", [](auto& s) { return s.settings.keyAsciiEquiv.empty(); }},
@@ -102,12 +104,116 @@ TEST_F(ShellFiles, SettingsAreCorrectedAsTheyAreRead)
         EXPECT_TRUE(c.holds(readSettings(c.json))) << c.json;
 }
 
+// Each name of the settings file, the property it carries and a value that is no
+// default: read alone it changes that property and nothing else; all of them make
+// the reference text below, which the writer writes back byte for byte.
+TEST_F(ShellFiles, EverySettingsNameCarriesItsOwnProperty)
+{
+    using S = SettingsFile::Stored;
+    struct Row {
+        const char* name;
+        const char* value;
+        void (*set)(S&);
+    };
+    const Row rows[] = {
+        {"BCLK", "false", [](S& s) { s.settings.bClickSnd = false; }},
+        {"N.XX", "true", [](S& s) { s.settings.bDecPer = true; }},
+        {"CLXM", "true", [](S& s) { s.settings.bDelDigit = true; }},
+        {"BEFX", "false", [](S& s) { s.settings.bEffSnd = false; }},
+        {"FAST", "true", [](S& s) { s.settings.bFast = true; }},
+        {"HIGH", "false", [](S& s) { s.settings.bHilight = false; }},
+        {"ONKEY", "true", [](S& s) { s.settings.bOnKeyQuit = true; }},
+        {"PRGIN", "true", [](S& s) { s.settings.bPrgIns = true; }},
+        {"SPEAK", "true", [](S& s) { s.settings.bSpeak = true; }},
+        {"TRACE", "true", [](S& s) { s.settings.bTrace = true; }},
+        {"DSEP", R"(",")", [](S& s) { s.settings.decSep = ",", s.settings.thSep = "."; }},
+        {"DATE", R"("Y.MD")", [](S& s) { s.settings.fDate = "Y.MD"; }},
+        {"FIXM", R"("ENG")", [](S& s) { s.settings.fixMode = "ENG"; }},
+        {"VCLK", "33", [](S& s) { s.settings.iClickVol = 33; }},
+        {"BRGH", "4", [](S& s) { s.settings.iDspBrth = 4; }},
+        {"VEFX", "77", [](S& s) { s.settings.iEffVol = 77; }},
+        {"DECS", "6", [](S& s) { s.settings.nDecs = 6; }},
+        {"NDIG", "14", [](S& s) { s.settings.nDigits = 14; }},
+        {"WScale", "0.45", [](S& s) { s.scrScale = 0.45; }},
+        {"WTape", "true", [](S& s) { s.bWinTape = true; }},
+        {"WStkFin", "true", [](S& s) { s.bWinMem = true; }},
+        {"KEQU", R"("13=30//65=17")", [](S& s) { s.settings.keyAsciiEquiv = {{13, 30}, {65, 17}}; }},
+    };
+    const QByteArray reference =
+        R"({"BCLK":false,"BEFX":false,"BRGH":4,"CLXM":true,"DATE":"Y.MD","DECS":6,"DSEP":",","FAST":true,)"
+        R"("FIXM":"ENG","HIGH":false,"KEQU":"13=30//65=17","N.XX":true,"NDIG":14,"ONKEY":true,"PRGIN":true,)"
+        R"("SPEAK":true,"TRACE":true,"VCLK":33,"VEFX":77,"WScale":0.45,"WStkFin":true,"WTape":true})";
+    S all = defaults();
+    for (const Row& row : rows) {
+        S expected = defaults();
+        row.set(expected);
+        row.set(all);
+        EXPECT_TRUE(readSettings(QByteArray("{\"") + row.name + "\":" + row.value + "}") == expected) << row.name;
+    }
+    EXPECT_TRUE(readSettings(reference) == all);
+    EXPECT_EQ(QJsonDocument(SettingsFile::toJson(all)).toJson(QJsonDocument::Compact), reference);
+}
+
+// The same for the memory state file; the writer adds every register name the
+// reference text leaves out, at its cleared value.
+TEST_F(ShellFiles, EveryMemoryNameCarriesItsOwnItem)
+{
+    using M = Calculator::Memory;
+    struct Row {
+        const char* name;
+        const char* value;
+        void (*set)(M&);
+    };
+    const Row rows[] = {
+        {"Stk-LX", "-0.5", [](M& m) { m.Stk[0] = -0.5; }},
+        {"Stk-X", "1.5", [](M& m) { m.Stk[1] = 1.5; }},
+        {"Stk-Y", "2.5", [](M& m) { m.Stk[2] = 2.5; }},
+        {"Stk-Z", "3.5", [](M& m) { m.Stk[3] = 3.5; }},
+        {"Stk-T", "4.5", [](M& m) { m.Stk[4] = 4.5; }},
+        {"Fin-N", "360", [](M& m) { m.fin.N = 360; }},
+        {"Fin-I", "0.5", [](M& m) { m.fin.xI = 0.5; }},
+        {"Fin-PV", "-1000", [](M& m) { m.fin.PV = -1000; }},
+        {"Fin-PMT", "12.25", [](M& m) { m.fin.PMT = 12.25; }},
+        {"Fin-FV", "7.75", [](M& m) { m.fin.FV = 7.75; }},
+        {"Fin-BEG", "true", [](M& m) { m.fin.Begin = true; }},
+        {"Fin-ODD", "true", [](M& m) { m.fin.Odd = true; }},
+        {"Fin-GRP", "12", [](M& m) { m.fin.Group = 12; }},
+        {"REG-07", "7.25", [](M& m) { m.StoReg[7] = 7.25; }},
+        {"Nj-07", "4", [](M& m) { m.Nj[7] = 4; }},
+        {"REG-99", "-9.5", [](M& m) { m.StoReg[99] = -9.5; }},
+        {"Nj-99", "99", [](M& m) { m.Nj[99] = 99; }},
+        {"PRG-001", R"("44|40|5")", [](M& m) { m.PrgLst[1] = "44|40|5"; }},
+        {"PRG-999", R"("36")", [](M& m) { m.PrgLst[999] = "36"; }},
+    };
+    const QByteArray reference =
+        R"({"TYPE":"MEMORY","Stk-LX":-0.5,"Stk-X":1.5,"Stk-Y":2.5,"Stk-Z":3.5,"Stk-T":4.5,"Fin-N":360,)"
+        R"("Fin-I":0.5,"Fin-PV":-1000,"Fin-PMT":12.25,"Fin-FV":7.75,"Fin-BEG":true,"Fin-ODD":true,"Fin-GRP":12,)"
+        R"("REG-07":7.25,"Nj-07":4,"REG-99":-9.5,"Nj-99":99,"PRG-001":"44|40|5","PRG-999":"36"})";
+    M all = cleared();
+    for (const Row& row : rows) {
+        M expected = cleared();
+        row.set(expected);
+        row.set(all);
+        EXPECT_EQ(readMemory(QByteArray("{\"") + row.name + "\":" + row.value + "}"), expected) << row.name;
+    }
+    EXPECT_EQ(readMemory(reference), all);
+    QJsonObject written = QJsonDocument::fromJson(reference).object();
+    for (int i = 0; i < 100; ++i) {
+        const QString two = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (!written.contains("REG-" + two))
+            written.insert("REG-" + two, 0);
+        if (!written.contains("Nj-" + two))
+            written.insert("Nj-" + two, 1);
+    }
+    EXPECT_EQ(MemoryStateFile::toJson(all), written);
+}
+
 TEST_F(ShellFiles, MemoryNamesAreReadByGroupAndIndex)
 {
     const Calculator::Memory m = readMemory(
         R"({"TYPE":"anything","Stk-X":1e300,"Stk-LX":-2,"Stk-W":7,"Fin-PV":-100,"Fin-BEG":true,"Fin-GRP":3.7,)"
         R"("Fin-X":4,"Foo-1":5,"REG-5":5.5,"REG-ab":9,"REG-100":1,"Nj-05":0,"Nj-06":-3,"Nj-07":4,"Nj-08":1e300,)"
-        R"("Nj-09":"2","PRG-000":"43|33|001","PRG-1000":"1","PRG-002":"not a step","PRG-003":12,"Stk-Y":"a"})");
+        R"("Nj-09":"2","PRG-000":"43|33|001","PRG-x":"2","PRG-1000":"1","PRG-002":"not a step","PRG-003":12,"Stk-Y":"a"})");
     EXPECT_EQ(m.Stk[1], 1e300);
     EXPECT_EQ(m.Stk[0], -2);
     EXPECT_EQ(m.Stk[2], 0) << "a string for a number leaves it";
@@ -121,7 +227,7 @@ TEST_F(ShellFiles, MemoryNamesAreReadByGroupAndIndex)
     EXPECT_EQ(m.Nj[7], 4);
     EXPECT_EQ(m.Nj[8], std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(m.Nj[9], 1);
-    EXPECT_EQ(m.PrgLst[0], "43|33|001");
+    EXPECT_EQ(m.PrgLst[0], "") << "line 0 never holds a step, by any name";
     EXPECT_EQ(m.PrgLst[2], "not a step") << "kept unchanged, not validated";
     EXPECT_EQ(m.PrgLst[3], "");
     EXPECT_EQ(m.PrgLst[999], "");

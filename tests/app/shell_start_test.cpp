@@ -105,7 +105,6 @@ TEST_F(ShellStart, EverythingSurvivesTheRoundTripByteForByte)
         Calculator::StoReg[static_cast<std::size_t>(i)] = i * 1.1;
         Calculator::Nj[static_cast<std::size_t>(i)] = i + 1;
     }
-    Calculator::PrgLst[0] = "43|33|001";  // line 000 is stored too
     Calculator::PrgLst[1] = "1";
     Calculator::PrgLst[2] = "44|40|5";  // STO + 5
     Calculator::PrgLst[3] = "43|33|001";
