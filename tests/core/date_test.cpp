@@ -151,13 +151,14 @@ TEST_F(DateTest, AddingThenSubtractingDaysGivesTheDateBack)
     const double moves[] = {1, -1, 59, 365, -10000, 36525, 123456};
     for (double date : dates) {
         for (double days : moves) {
+            SCOPED_TRACE(testing::Message() << date << " " << days);
             DateBrain brain(date);
             brain.AddDays(days);
             if (!brain.HasDate())
                 continue;  // left the calendar range
             brain.AddDays(-days);
-            ASSERT_TRUE(brain.HasDate());
-            EXPECT_EQ(brain.DateValue(), DateBrain(date).DateValue()) << date << " " << days;
+            EXPECT_TRUE(brain.HasDate());
+            EXPECT_EQ(brain.DateValue(), DateBrain(date).DateValue());
         }
     }
 }

@@ -32,9 +32,10 @@ protected:
     {
         for (std::size_t y = 0; y < years.size(); ++y) {
             SCOPED_TRACE("year " + std::to_string(y + 1));
+            Global_Variables::bError = false;  // each year's report its own
             stack(static_cast<double>(y + 1));
             key();
-            ASSERT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
+            EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
             EXPECT_NEAR(X(), years[y].dep, 1e-9);
             EXPECT_NEAR(Y(), years[y].rdv, 1e-9);
         }

@@ -49,9 +49,9 @@ TEST(NumberTextRounding, FixedAgreesWithIntegerRoundingOnEveryEighth)
         const int hundredths = (k * 125 + 5) / 10;
         const std::string cents = std::to_string(hundredths % 100);
         const std::string expected = std::to_string(hundredths / 100) + "." + (cents.size() < 2 ? "0" : "") + cents;
-        ASSERT_EQ(NumberText::fixed(k / 8.0, 2), expected) << k << "/8";
+        EXPECT_EQ(NumberText::fixed(k / 8.0, 2), expected) << k << "/8";
         if (k > 0) {
-            ASSERT_EQ(NumberText::fixed(-k / 8.0, 2), "-" + expected) << "-" << k << "/8";
+            EXPECT_EQ(NumberText::fixed(-k / 8.0, 2), "-" + expected) << "-" << k << "/8";
         }
     }
 }
