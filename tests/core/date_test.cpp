@@ -56,6 +56,9 @@ private:
 
 }  // namespace
 
+// Dates, weekdays (1 Monday to 7 Sunday) and actual day counts checked with Python's
+// datetime; 30/360 counts by the rule: a first 31st counts as the 30th, a second 31st
+// too when the first date is a 30th or 31st.
 TEST_F(DateTest, DateMovesByWholeDaysInEveryLayout)
 {
     struct Case {

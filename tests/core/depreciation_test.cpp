@@ -59,6 +59,11 @@ protected:
     }
 };
 
+// The tables below were worked by hand and checked with Python's decimal module:
+// SL (basis - salvage) / life a year; SOYD (basis - salvage) x the years left / the
+// sum of the years' digits, W (W + 1) / 2 + F (W + 1) for a life of W whole years and
+// a fraction F; DB factor / life of the book value, never below the salvage, and the
+// rest in the last year of the life.
 TEST_F(DepreciationTest, WorkedExampleForTheThreeMethods)
 {
     asset(10000, 1000, 5, 200);

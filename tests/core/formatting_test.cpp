@@ -14,6 +14,8 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// Expected texts of fixed() and scientific(): the double's exact value (Python's
+// decimal.Decimal(x)) quantized with ROUND_HALF_UP.
 struct FixedCase {
     double value;
     int decimals;
