@@ -546,7 +546,7 @@ std::set<std::string> stepsTheDecoderRuns()
                 const Row* row = findRow(code, lastFn);
                 if (row == nullptr)
                     continue;
-                if (row->kind == Kind::Prefix && std::find(pending.begin(), pending.end(), row->prefix) == pending.end())
+                if (row->kind == Kind::Prefix && std::ranges::find(pending, row->prefix) == pending.end())
                     pending.push_back(row->prefix);
                 if (row->kind == Kind::Record && row->action == nullptr) {
                     Calculator::LastFn = lastFn;
@@ -572,7 +572,9 @@ TEST_F(DecoderRows, StepsTheDecoderRunsFindWhatItsOwnSplitFound)
         const DecoderSplit before = splitAsTheDecoderDid(step);
         const Calculator::FoundStep found = Calculator::findStep(step);
         EXPECT_EQ(found.handler, before.handler);
-        EXPECT_EQ(found.parameter ? std::optional<std::string>(*found.parameter) : std::nullopt, before.parameter);
+        const std::optional<std::string> parameter =
+            found.parameter ? std::optional<std::string>(*found.parameter) : std::nullopt;
+        EXPECT_EQ(parameter, before.parameter);
     }
 }
 
