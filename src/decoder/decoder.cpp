@@ -9,44 +9,12 @@
 #include "engine/display_line.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
-#include "engine/number_text.h"
 #include "engine/program_exec.h"
 #include "engine/program_memory.h"
 #include "engine/program_text.h"
 #include "engine/settings_vars.h"
-#include "engine/step_table.h"
 
 namespace Decoder {
-
-namespace detail {
-
-void speak(const std::string& text)
-{
-    if (Settings_Vars::bSpeak && !text.empty())
-        Global_Variables::objSpeech->speak(text);
-}
-
-void runStep(const std::string& step)
-{
-    int fields[3] = {Calculator::kNoField, Calculator::kNoField, Calculator::kNoField};
-    std::string_view rest = step;
-    std::string_view last;
-    int count = 0;
-    while (count < 3) {
-        const auto bar = rest.find('|');
-        last = rest.substr(0, bar);
-        fields[count++] = static_cast<int>(NumberText::parseInteger(last));
-        if (bar == std::string_view::npos)
-            break;
-        rest.remove_prefix(bar + 1);
-    }
-    if (count >= 2)
-        Calculator::parVal = std::string(last);
-    if (auto handler = Calculator::findStepHandler(fields[0], fields[1], fields[2]))
-        handler();
-}
-
-}  // namespace detail
 
 namespace {
 
@@ -74,18 +42,6 @@ void speakName(const Row& row, const Press& press)
     speak(text);
 }
 
-std::string recordedStep(const Row& row, const Press& press)
-{
-    if (row.isLastRow())
-        return press.codeText;
-    std::string prefix = Calculator::LastFn;
-    // R.0 to R.9 are the only registers after the point: STO . n and RCL . n are
-    // recorded as the plain STO n and RCL n that run mode executes.
-    if (press.code >= 11 && press.code <= 15 && (prefix == "44|48" || prefix == "45|48"))
-        prefix.resize(2);
-    return prefix + "|" + press.codeText;
-}
-
 bool endsWithRepaint(const Row& row, int code)
 {
     if (!row.isLastRow())
@@ -102,7 +58,7 @@ void perform(const Row& row, const Press& press)
         else if (row.action)
             row.action(press);
         else
-            runStep(recordedStep(row, press));
+            Calculator::runStepText(recordedStep(row, press));
         break;
     case Kind::Prefix:
         Calculator::LastFn = row.prefix;

@@ -10,6 +10,7 @@
 #include "engine/entry_keys.h"
 #include "engine/global_variables.h"
 #include "engine/mode_keys.h"
+#include "engine/program_exec.h"
 #include "engine/program_memory.h"
 #include "engine/settings_vars.h"
 
@@ -93,7 +94,7 @@ constexpr Action collectGto = [](const Press& press) { collectLine(press, false)
 constexpr Action collectGtoPoint = [](const Press& press) { collectLine(press, true); };
 constexpr Action enterDigit = [](const Press& press) { Key0_9(press.code); };
 // RCL g digit recalls the register as RCL digit does.
-constexpr Action recallDigit = [](const Press& press) { runStep("45|" + press.codeText); };
+constexpr Action recallDigit = [](const Press& press) { runStepText("45|" + press.codeText); };
 constexpr Action showMemory = [](const Press&) {
     Key439();
     showWhileHeld();
@@ -307,6 +308,24 @@ const std::array<std::vector<const Row*>, kCodeLimit>& rowsByCode()
 }
 
 }  // namespace
+
+void speak(const std::string& text)
+{
+    if (Settings_Vars::bSpeak && !text.empty())
+        Global_Variables::objSpeech->speak(text);
+}
+
+std::string recordedStep(const Row& row, const Press& press)
+{
+    if (row.isLastRow())
+        return press.codeText;
+    std::string prefix = Calculator::LastFn;
+    // R.0 to R.9 are the only registers after the point: STO . n and RCL . n are
+    // recorded as the plain STO n and RCL n that run mode executes.
+    if (press.code >= 11 && press.code <= 15 && (prefix == "44|48" || prefix == "45|48"))
+        prefix.resize(2);
+    return prefix + "|" + press.codeText;
+}
 
 const Row* findRow(int code, const std::string& lastFn)
 {

@@ -59,11 +59,11 @@ struct Row {
 // The first row of the key that applies to the pending prefix code, or null.
 const Row* findRow(int code, const std::string& lastFn);
 
+// The step a Record row records in program mode and runs in run mode, for the
+// pending prefix code in Calculator::LastFn.
+std::string recordedStep(const Row& row, const Press& press);
+
 // Hands a text to speech while spoken feedback is on.
 void speak(const std::string& text);
-
-// Runs a step's handler as program execution does: a step of two or three fields
-// passes its last field in Calculator::parVal.
-void runStep(const std::string& step);
 
 }  // namespace Decoder::detail

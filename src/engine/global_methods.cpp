@@ -42,8 +42,13 @@ void ShowErrorMessage()
 
 void setError(const std::string& title, const std::string& detail)
 {
-    Global_Variables::bError = true;
     Global_Variables::errTitle = title;
+    setDetail(detail);
+}
+
+void setDetail(const std::string& detail)
+{
+    Global_Variables::bError = true;
     Global_Variables::errMsg = detail;
 }
 

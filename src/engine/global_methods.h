@@ -28,6 +28,8 @@ std::string PrgmDisplay(std::int64_t line);
 
 // Fills the error report.
 void setError(const std::string& title, const std::string& detail);
+// Raises the report with its detail alone: the key handler has given the title.
+void setDetail(const std::string& detail);
 // Writes one tape line, only while tape printing is on.
 void printTape(const std::string& keys, const std::string& text);
 // The tape line with the display text of X that shows a number still being keyed in.

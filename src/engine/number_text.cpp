@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/exact_rounding.h"
+
 namespace NumberText {
 
 namespace {
@@ -193,6 +195,47 @@ std::string shortest(double value)
     if (ec != std::errc())
         return "0";
     return std::string(buffer, ptr);
+}
+
+namespace {
+
+using ExactRounding::appendExponent;
+using ExactRounding::isExactTie;
+using ExactRounding::kMaxDecimals;
+using ExactRounding::roundDigitsAt;
+using ExactRounding::Scientific;
+using ExactRounding::scientificParts;
+using ExactRounding::toChars;
+
+}  // namespace
+
+std::string fixed(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    char buffer[400];  // 309 integer digits, sign, point and the decimals
+    if (!std::isfinite(value) || !isExactTie(std::fabs(value), decimals))
+        return std::string(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals));
+    // A tie has exactly decimals + 1 decimals, so this text is exact.
+    std::string text(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals + 1));
+    roundDigitsAt(text, text.size() - 1);
+    return text;
+}
+
+std::string scientific(double value, int decimals)
+{
+    Scientific parts = scientificParts(value, decimals);
+    if (!std::isfinite(value))
+        return parts.mantissa;
+    parts.mantissa += 'E';
+    appendExponent(parts.mantissa, parts.exponent);
+    return parts.mantissa;
+}
+
+double roundHalfAway(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    return parseNumber(fixed(value, decimals));
 }
 
 }  // namespace NumberText

@@ -47,50 +47,44 @@ bool isPrefix(std::string_view field)
     return field == "42" || field == "43" || field == "44" || field == "45";
 }
 
-void executeOneField(const std::string& step)
+StepResult resultOf(KeyHandler handler, bool setsLine)
 {
-    const KeyHandler handler = findStepHandler(tableField(step), kNoField, kNoField);
     if (!handler)
-        return invalidStep(step, true);
-    handler();
-    ++prgLine;
+        return StepResult::NoOperation;
+    return setsLine ? StepResult::RanSetsLine : StepResult::Ran;
 }
 
-void executeTwoFields(const std::string& step, const ProgramStep::Fields& f)
+FoundStep findTwoFields(const ProgramStep::Fields& f)
 {
-    parVal = f.field[1];
-    const int code = tableField(f.field[1]);
-    if (!isPrefix(f.field[0]))
-        return invalidStep(step, false);
+    FoundStep found{.parameter = f.field[1]};
+    if (!isPrefix(f.field[0])) {
+        found.result = StepResult::NotAPrefix;
+        return found;
+    }
     const int prefix = tableField(f.field[0]);
-    const KeyHandler handler = findStepHandler(prefix, code, kNoField);
-    if (!handler)
-        return invalidStep(step, true);
-    handler();
+    const int code = tableField(f.field[1]);
+    found.handler = findStepHandler(prefix, code, kNoField);
     const bool testStep = prefix == 43 && (code == 34 || code == 35);
-    if (!testStep)
-        ++prgLine;
+    found.result = resultOf(found.handler, testStep);
+    return found;
 }
 
-void executeThreeFields(const std::string& step, const ProgramStep::Fields& f)
+FoundStep findThreeFields(const ProgramStep::Fields& f)
 {
-    parVal = f.field[2];
+    FoundStep found{.parameter = f.field[2]};
     const std::int64_t third = NumberText::parseInteger(f.field[2]);
     const std::int64_t k = ProgramStep::operationKey(f.field[0], f.field[1]);
     const bool jump = k == 4333;
     if (k == ProgramStep::kNoOperation || (jump && (third < 0 || third > Global_Variables::maxlistsize)))
-        return invalidStep(step, true);
+        return found;
     // A third field outside the table's range fits only a row that takes any third
     // field (STO . and RCL . refuse a bad register themselves).
     int t = tableField(third);
     if (t == kNoRow)
         t = kAnyField;
-    const KeyHandler handler = findStepHandler(tableField(k / 100), tableField(k % 100), t);
-    if (!handler)
-        return invalidStep(step, true);
-    handler();
-    if (!jump)
-        ++prgLine;
+    found.handler = findStepHandler(tableField(k / 100), tableField(k % 100), t);
+    found.result = resultOf(found.handler, jump);
+    return found;
 }
 
 void printTest(const char* keys, bool passed)
@@ -103,6 +97,30 @@ void printTest(const char* keys, bool passed)
 
 }  // namespace
 
+FoundStep findStep(std::string_view step)
+{
+    const ProgramStep::Fields fields = ProgramStep::split(step);
+    switch (fields.count) {
+    case 1: {
+        const KeyHandler handler = findStepHandler(tableField(step), kNoField, kNoField);
+        return {resultOf(handler, false), handler, std::nullopt};
+    }
+    case 2: return findTwoFields(fields);
+    case 3: return findThreeFields(fields);
+    default: return {};
+    }
+}
+
+StepResult runStepText(std::string_view step)
+{
+    const FoundStep found = findStep(step);
+    if (found.parameter)
+        parVal = std::string(*found.parameter);
+    if (found.handler)
+        found.handler();
+    return found.result;
+}
+
 void ExecuteCommand()
 {
     if (prgLine < 0 || prgLine > Global_Variables::maxlistsize || PrgLst[static_cast<std::size_t>(prgLine)].empty()) {
@@ -112,12 +130,11 @@ void ExecuteCommand()
     }
     // Nothing reads the step's text once its handler has been called.
     const std::string& step = PrgLst[static_cast<std::size_t>(prgLine)];
-    const ProgramStep::Fields fields = ProgramStep::split(step);
-    switch (fields.count) {
-    case 1: return executeOneField(step);
-    case 2: return executeTwoFields(step, fields);
-    case 3: return executeThreeFields(step, fields);
-    default: return invalidStep(step, true);
+    switch (runStepText(step)) {
+    case StepResult::Ran: ++prgLine; return;
+    case StepResult::RanSetsLine: return;
+    case StepResult::NotAPrefix: return invalidStep(step, false);
+    case StepResult::NoOperation: return invalidStep(step, true);
     }
 }
 

@@ -1,5 +1,4 @@
-// The computations of the financial keys report a failure by its detail alone:
-// the key handler that called them gives the title.
+// The financial keys' shared refusal of a result outside the double range.
 #pragma once
 
 #include <cmath>
@@ -10,12 +9,6 @@
 #include "engine/global_variables.h"
 
 namespace Global_Methods {
-
-inline void setDetail(const std::string& detail)
-{
-    Global_Variables::bError = true;
-    Global_Variables::errMsg = detail;
-}
 
 // No result that left the double range is stored: true after the report.
 inline bool refuseNonFinite(std::initializer_list<double> results, const std::string& title)

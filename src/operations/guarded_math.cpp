@@ -5,24 +5,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/number_text.h"
 
 namespace Global_Methods {
 
 namespace {
-
-void refuse(const std::string& detail)
-{
-    Global_Variables::bError = true;
-    Global_Variables::errMsg = detail;
-}
-
-void refuse(const std::string& title, const std::string& detail)
-{
-    Global_Variables::errTitle = title;
-    refuse(detail);
-}
 
 // |x| rounded to 11 significant digits (one digit, the point, ten more).
 double elevenDigits(double magnitude)
@@ -43,7 +32,7 @@ constexpr double kExactIntegerFrom = 1e10;
 double divideBy(double dividend, double divisor)
 {
     if (divisor == 0.0) {
-        refuse("Division by 0.0");
+        setDetail("Division by 0.0");
         return dividend;
     }
     return dividend / divisor;
@@ -52,11 +41,11 @@ double divideBy(double dividend, double divisor)
 double raiseTo(double base, double exponent)
 {
     if (base < 0.0 && exponent != std::floor(exponent))
-        refuse("Negative Number Raised to a Non-integer Exponent");
+        setDetail("Negative Number Raised to a Non-integer Exponent");
     else if (base == 0.0 && exponent < 0.0)
-        refuse("0.0 Raised to a Negative Exponent");
+        setDetail("0.0 Raised to a Negative Exponent");
     else if (base == 0.0 && exponent == 0.0)
-        refuse("0.0 Raised to 0.0");
+        setDetail("0.0 Raised to 0.0");
     // A report already pending suppresses the power as well.
     if (Global_Variables::bError)
         return base;
@@ -83,8 +72,11 @@ double fracPart(double x)
 
 double logFn(double x, const std::string& name)
 {
+    // The texts are written ahead and stay behind after a success, as callers expect;
+    // only a value out of the domain raises them.
+    const std::string detail = "'" + name + "' of a x ≤ 0";
     Global_Variables::errTitle = "ERROR: Illegal argument";
-    Global_Variables::errMsg = "'" + name + "' of a x ≤ 0";
+    Global_Variables::errMsg = detail;
 
     struct Entry {
         const char* name;
@@ -108,12 +100,12 @@ double logFn(double x, const std::string& name)
         if (name != entry.name)
             continue;
         if (entry.outOfDomain(x)) {
-            Global_Variables::bError = true;
+            setDetail(detail);
             return 0.0;
         }
         return entry.compute(x);
     }
-    refuse("ERROR: Illegal function", "'" + name + "' " + "doesn't exist");
+    setError("ERROR: Illegal function", "'" + name + "' " + "doesn't exist");
     return x;
 }
 
@@ -132,11 +124,11 @@ double roundTo(double x, std::int64_t decimals)
 double factorial(double x, bool integersOnly)
 {
     if (integersOnly && (x < 0.0 || x != std::floor(x))) {
-        refuse("ERROR: Illegal argument", "Argument should be an integer > 0");
+        setError("ERROR: Illegal argument", "Argument should be an integer > 0");
         return x;
     }
     if (x > 141.0) {
-        refuse("ERROR: Overflow", "Factorial with X ≤ 141");
+        setError("ERROR: Overflow", "Factorial with X ≤ 141");
         return x;
     }
     if (x == 0.0)

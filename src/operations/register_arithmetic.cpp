@@ -164,13 +164,11 @@ void perform(KeyHandler self)
     if (*key.title)
         Global_Variables::errTitle = key.title;
     if (key.op == Op::DivideNonZeroX && Stk[1] == 0) {
-        Global_Variables::bError = true;
-        Global_Variables::errMsg = "'STO÷' with stack-X = 0.0";
+        Global_Methods::setDetail("'STO÷' with stack-X = 0.0");
         return refuse();
     }
     if (byDigit && (reg < 0 || reg > kLastDigitRegister)) {
-        Global_Variables::bError = true;
-        Global_Variables::errMsg = invalidRegisterDetail(reg);
+        Global_Methods::setDetail(invalidRegisterDetail(reg));
         return refuse();
     }
     double& target = byDigit ? StoReg[static_cast<std::size_t>(reg)] : financialRegister(key.target);

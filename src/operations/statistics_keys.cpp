@@ -32,10 +32,8 @@ double coSpread() { return sumXY() * n() - sumY() * sumX(); }
 // Every check runs; a later one that holds replaces the detail of an earlier one.
 void check(bool holds, const char* detail)
 {
-    if (!holds)
-        return;
-    Global_Variables::bError = true;
-    Global_Variables::errMsg = detail;
+    if (holds)
+        Global_Methods::setDetail(detail);
 }
 
 // Room for two results: one lift only when stack lift is on, then one in any case.

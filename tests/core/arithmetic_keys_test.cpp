@@ -127,8 +127,7 @@ TEST_F(ArithmeticKeysTest, TapeLinesFollowTheEntryLine)
         // With no entry live only the key's own line is written.
         tape.rows.clear();
         c.key();
-        ASSERT_EQ(tape.rows.size(), 1u);
-        EXPECT_EQ(tape.rows[0].keys, c.keys);
+        EXPECT_EQ(tapeKeys(), std::vector<std::string>{c.keys});
     }
 }
 

@@ -146,6 +146,15 @@ protected:
         Calculator::memory = Calculator::Memory{};
     }
 
+    // The keys column of the tape, for checks that leave the values to other tests.
+    std::vector<std::string> tapeKeys() const
+    {
+        std::vector<std::string> keys;
+        for (const TapeRow& row : tape.rows)
+            keys.push_back(row.keys);
+        return keys;
+    }
+
     // Tape printing on, as with the tape panel shown and trace on.
     static void printing(bool on = true) { Global_Variables::bPrint = on; }
 

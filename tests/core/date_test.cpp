@@ -56,6 +56,9 @@ private:
 
 }  // namespace
 
+// Dates, weekdays (1 Monday to 7 Sunday) and actual day counts checked with Python's
+// datetime; 30/360 counts by the rule: a first 31st counts as the 30th, a second 31st
+// too when the first date is a 30th or 31st.
 TEST_F(DateTest, DateMovesByWholeDaysInEveryLayout)
 {
     struct Case {
@@ -151,13 +154,14 @@ TEST_F(DateTest, AddingThenSubtractingDaysGivesTheDateBack)
     const double moves[] = {1, -1, 59, 365, -10000, 36525, 123456};
     for (double date : dates) {
         for (double days : moves) {
+            SCOPED_TRACE(testing::Message() << date << " " << days);
             DateBrain brain(date);
             brain.AddDays(days);
             if (!brain.HasDate())
                 continue;  // left the calendar range
             brain.AddDays(-days);
-            ASSERT_TRUE(brain.HasDate());
-            EXPECT_EQ(brain.DateValue(), DateBrain(date).DateValue()) << date << " " << days;
+            EXPECT_TRUE(brain.HasDate());
+            EXPECT_EQ(brain.DateValue(), DateBrain(date).DateValue());
         }
     }
 }

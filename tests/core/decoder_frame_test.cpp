@@ -317,13 +317,14 @@ TEST_F(DecoderFrame, BrightnessKeysStepAndColourTheDisplay)
     };
     for (bool program : {false, true}) {
         for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.from << " " << c.key << " program " << program);
             fresh();
             programMode(program);
             Settings_Vars::iDspBrth = c.from;
             keys("f");
             press(c.key);
-            ASSERT_EQ(face.displayColors.size(), 1u) << "repainted while the key is down";
-            EXPECT_EQ(face.displayColors[0], c.color) << c.from << c.key;
+            EXPECT_EQ(face.displayColors, (std::vector<std::tuple<int, int, int>>{c.color}))
+                << "repainted once, while the key is down";
             EXPECT_EQ(Settings_Vars::iDspBrth, c.to);
             EXPECT_EQ(Calculator::LastFn, "");
             release(c.key);

@@ -2,12 +2,16 @@
 // sequence in run mode must do what its recorded step does when a program executes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core_fixture.h"
+#include "decoder/key_rows.h"
 #include "engine/global_methods.h"
 #include "engine/number_text.h"
 #include "engine/entry_keys.h"
@@ -494,6 +498,83 @@ TEST_F(DecoderRows, TwoPressMarkersAreNoPrefix)
         EXPECT_EQ(Calculator::PrgLst[3], "5") << marker;
         EXPECT_EQ(Calculator::PrgLst[4], "26") << marker;
         EXPECT_EQ(Calculator::PrgLst[5], "31") << marker;
+    }
+}
+
+// How the decoder split a step before it shared the runner with program execution:
+// every field read as a whole number, the last of two or three put in parVal.
+struct DecoderSplit {
+    Calculator::KeyHandler handler = nullptr;
+    std::optional<std::string> parameter;
+};
+
+DecoderSplit splitAsTheDecoderDid(std::string_view step)
+{
+    int fields[3] = {Calculator::kNoField, Calculator::kNoField, Calculator::kNoField};
+    std::string_view last;
+    int count = 0;
+    while (count < 3) {
+        const auto bar = step.find('|');
+        last = step.substr(0, bar);
+        fields[count++] = static_cast<int>(NumberText::parseInteger(last));
+        if (bar == std::string_view::npos)
+            break;
+        step.remove_prefix(bar + 1);
+    }
+    DecoderSplit split;
+    if (count >= 2)
+        split.parameter = std::string(last);
+    split.handler = Calculator::findStepHandler(fields[0], fields[1], fields[2]);
+    return split;
+}
+
+// Every step the decoder runs in run mode: the recorded step of each row without an
+// action of its own, after every prefix code a key can leave pending, with each
+// setting a row depends on off and on.
+std::set<std::string> stepsTheDecoderRuns()
+{
+    using namespace Decoder::detail;
+    std::set<std::string> steps;
+    for (bool setting : {false, true}) {
+        Settings_Vars::bDelDigit = setting;
+        Settings_Vars::bOnKeyQuit = setting;
+        // f, g, RCL g and GTO set these themselves; the prefix rows give the rest.
+        std::vector<std::string> pending = {"", "42", "43", "45|43", "43|33"};
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            const std::string lastFn = pending[i];
+            for (int code = 0; code < 50; ++code) {
+                const Row* row = findRow(code, lastFn);
+                if (row == nullptr)
+                    continue;
+                if (row->kind == Kind::Prefix && std::ranges::find(pending, row->prefix) == pending.end())
+                    pending.push_back(row->prefix);
+                if (row->kind == Kind::Record && row->action == nullptr) {
+                    Calculator::LastFn = lastFn;
+                    steps.insert(recordedStep(*row, Press{0, code, std::to_string(code)}));
+                }
+            }
+        }
+    }
+    // RCL g digit runs the step of RCL digit.
+    for (int digit = 0; digit <= 9; ++digit)
+        steps.insert("45|" + std::to_string(digit));
+    return steps;
+}
+
+TEST_F(DecoderRows, StepsTheDecoderRunsFindWhatItsOwnSplitFound)
+{
+    const std::set<std::string> steps = stepsTheDecoderRuns();
+    for (const char* step : {"10", "35", "42|4", "43|48", "44|11", "44|48|5", "44|10|15", "45|43|31", "45|7"})
+        EXPECT_TRUE(steps.contains(step)) << step << " is missing from the decoder's steps";
+
+    for (const std::string& step : steps) {
+        SCOPED_TRACE(step);
+        const DecoderSplit before = splitAsTheDecoderDid(step);
+        const Calculator::FoundStep found = Calculator::findStep(step);
+        EXPECT_EQ(found.handler, before.handler);
+        const std::optional<std::string> parameter =
+            found.parameter ? std::optional<std::string>(*found.parameter) : std::nullopt;
+        EXPECT_EQ(parameter, before.parameter);
     }
 }
 

@@ -32,9 +32,10 @@ protected:
     {
         for (std::size_t y = 0; y < years.size(); ++y) {
             SCOPED_TRACE("year " + std::to_string(y + 1));
+            Global_Variables::bError = false;  // each year's report its own
             stack(static_cast<double>(y + 1));
             key();
-            ASSERT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
+            EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
             EXPECT_NEAR(X(), years[y].dep, 1e-9);
             EXPECT_NEAR(Y(), years[y].rdv, 1e-9);
         }
@@ -58,6 +59,11 @@ protected:
     }
 };
 
+// The tables below were worked by hand and checked with Python's decimal module:
+// SL (basis - salvage) / life a year; SOYD (basis - salvage) x the years left / the
+// sum of the years' digits, W (W + 1) / 2 + F (W + 1) for a life of W whole years and
+// a fraction F; DB factor / life of the book value, never below the salvage, and the
+// rest in the last year of the life.
 TEST_F(DepreciationTest, WorkedExampleForTheThreeMethods)
 {
     asset(10000, 1000, 5, 200);

@@ -397,7 +397,9 @@ TEST_F(EntryKeysTest, ProgramStepsRunTheEntryHandlers)
     for (int digit = 0; digit <= 9; ++digit) {
         fresh();
         Calculator::KeyHandler handler = Calculator::findStepHandler(digit, Calculator::kNoField, Calculator::kNoField);
-        ASSERT_NE(handler, nullptr) << digit;
+        EXPECT_NE(handler, nullptr) << digit;
+        if (handler == nullptr)
+            continue;
         handler();
         handler();
         EXPECT_EQ(Calculator::editNum, "+" + std::string(2, static_cast<char>('0' + digit))) << digit;

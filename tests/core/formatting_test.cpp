@@ -14,6 +14,8 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// Expected texts of fixed() and scientific(): the double's exact value (Python's
+// decimal.Decimal(x)) quantized with ROUND_HALF_UP.
 struct FixedCase {
     double value;
     int decimals;
@@ -49,9 +51,9 @@ TEST(NumberTextRounding, FixedAgreesWithIntegerRoundingOnEveryEighth)
         const int hundredths = (k * 125 + 5) / 10;
         const std::string cents = std::to_string(hundredths % 100);
         const std::string expected = std::to_string(hundredths / 100) + "." + (cents.size() < 2 ? "0" : "") + cents;
-        ASSERT_EQ(NumberText::fixed(k / 8.0, 2), expected) << k << "/8";
+        EXPECT_EQ(NumberText::fixed(k / 8.0, 2), expected) << k << "/8";
         if (k > 0) {
-            ASSERT_EQ(NumberText::fixed(-k / 8.0, 2), "-" + expected) << "-" << k << "/8";
+            EXPECT_EQ(NumberText::fixed(-k / 8.0, 2), "-" + expected) << "-" << k << "/8";
         }
     }
 }

@@ -183,6 +183,7 @@ TEST_F(GuardedMathTest, FactorialIsALanczosGamma)
     struct Gamma {
         double x, expected;
     };
+    // Within the tolerances these are n! as Python's math.factorial gives it.
     const Gamma cases[] = {{1, 0.9999999999999997}, {5, 119.9999999999999}, {10, 3628800.0000031916}, {69, 1.711224524e98}};
     for (const Gamma& c : cases) {
         SCOPED_TRACE(c.x);

@@ -155,8 +155,7 @@ TEST_F(HostileValuesTest, DepreciationOfNonFiniteInputsIsRefused)
             const std::vector<double> before = watched();
             keys(method.keys);
             EXPECT_TRUE(sameValues(watched(), before));
-            ASSERT_EQ(dialogs.errors.size(), 1u);
-            EXPECT_EQ(dialogs.errors[0], std::string(method.title) + "\n" + c.detail);
+            EXPECT_EQ(dialogs.errors, std::vector<std::string>{std::string(method.title) + "\n" + c.detail});
         }
     }
 }

@@ -174,8 +174,7 @@ TEST_F(MathKeysTest, RefusalsKeepTheStack)
         EXPECT_EQ(LastX(), 9);
         EXPECT_EQ(bEdit, !c.entryEnds);
         EXPECT_EQ(LastFn, c.entryEnds ? "" : "43");
-        ASSERT_EQ(tape.rows.size(), 1u);
-        EXPECT_EQ(tape.rows[0].keys, "");
+        EXPECT_EQ(tapeKeys(), std::vector<std::string>{""});
     }
 }
 
@@ -240,7 +239,9 @@ TEST_F(MathKeysTest, TapeLineComesBeforeOrAfterTheEndOfEditing)
         tape.rows.clear();
         stack(2, 4);
         c.key();
-        ASSERT_EQ(tape.rows.size(), 2u);
+        EXPECT_EQ(tape.rows.size(), 2u);
+        if (tape.rows.size() != 2u)
+            continue;
         EXPECT_EQ(tape.rows[c.tapeFirst ? 0 : 1].keys, c.keys);
         EXPECT_NE(tape.rows[c.tapeFirst ? 1 : 0].keys, c.keys);
     }

@@ -95,8 +95,7 @@ TEST_F(ProgramExecTest, TestsSkipTheNextLineWhenFalse)
         executeOn(10, c.step);
         EXPECT_EQ(prgLine, c.passes ? 11 : 12) << c.step << " x=" << c.x;
         const char* keys = std::string(c.step) == "43|34" ? "[ X ≤ Y? ] =" : "[ X = 0? ] =";
-        ASSERT_EQ(tape.rows.size(), 1u);
-        EXPECT_EQ(tape.rows[0], (TapeRow{keys, c.passes ? "YES" : "NO"}));
+        EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{keys, c.passes ? "YES" : "NO"}}));
         EXPECT_EQ(Y(), c.y);  // the stack is not touched
     }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,8 +146,8 @@ TEST_F(ProgramMemoryTest, ClearProgramEmptiesMemoryOnlyInProgramMode)
     PrgLst[999] = "36";
     prgLine = 2;
     Key4233();
-    for (const auto& line : PrgLst)
-        ASSERT_EQ(line, "");
+    EXPECT_EQ(std::ranges::count_if(PrgLst, [](const std::string& line) { return !line.empty(); }), 0)
+        << "lines left after clearing";
     EXPECT_EQ(prgLine, 0);
     EXPECT_EQ(dspLine, "+000");
     const std::vector<TapeRow> expected = {{"Clear [ PRGM ]", ""}, {"Clear [ PRGM ]", ""}};

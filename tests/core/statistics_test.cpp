@@ -43,7 +43,8 @@ using Stack = std::array<double, kStackSize>;
 
 class StatisticsTest : public CoreTest {};
 
-// The pairs (1, 2) and (2, 4), keyed as 2 ENTER 1 Σ+ 4 ENTER 2 Σ+.
+// The pairs (1, 2) and (2, 4), keyed as 2 ENTER 1 Σ+ 4 ENTER 2 Σ+. Worked by hand: means
+// 1.5 and 3, s √0.5 and √2, weighted mean Σxy / Σx = 10 / 3, and y = 2 x exactly (r² 1).
 TEST_F(StatisticsTest, WorkedExample)
 {
     addPair("1", "2");

@@ -11,6 +11,10 @@ using TvmSolverTest = TvmTest;
 namespace {
 
 // Ten payments of 100 at 5 %: the PV in each payment timing and odd-period mode.
+// Reference PVs from the closed forms, evaluated with Python's decimal module:
+// 100 (1 - 1.05^-10) / 0.05, times 1.05 for payments at the start, divided by
+// 1 + 0.05 x 0.5 (simple) or 1.05^0.5 (compound) for the odd half period; the
+// fractional case is 100 (1 - 1.05^-10.5) / 0.05.
 struct AnnuityCase {
     const char* name;
     double n;
@@ -69,7 +73,8 @@ TEST_F(TvmSolverTest, EachSolveGivesBackTheRegistersThePvWasSolvedFrom)
 
 TEST_F(TvmSolverTest, MortgageAndSavingsSolvesRoundTrip)
 {
-    // 30 years of monthly payments at 0.5 % a month.
+    // 30 years of monthly payments at 0.5 % a month: 100000 x 0.005 / (1 - 1.005^-360),
+    // and the doubling rate 2^(1/10) - 1, both in Python's decimal module.
     registers(360, 0.5, 100000, 0, 0);
     fin().CalcPMT();
     EXPECT_TRUE(shownAs(fin().PMT, -599.55));
@@ -121,7 +126,9 @@ TEST_F(TvmSolverTest, RateSeedPicksTheRoot)
         {10, -1000, 0, 2000, 7, 7.177346},
         {10, -1000, 0, 2000, 50, 7.177346},
         {10, -1000, 0, 2000, 1000, 7.177346},
-        // Two roots, 10 % and 20 %: only a seed between them finds 20 %.
+        // Two roots, 10 % and 20 %: only a seed between them finds 20 %. The roots, worked
+        // by hand, are those of 100 x^2 - 230 x + 132 for x = 1 + i (and of
+        // 100 x^2 - 221 x + 122.1016 below); 15 / (1 + i) = 1 gives 1400 %.
         {2, -100, 230, -362, 15, 20},
         {2, -100, 230, -362, 0, 10},
         {2, -100, 230, -362, 5, 10},
@@ -197,6 +204,8 @@ TEST_F(TvmSolverTest, PeriodsSolve)
         bool begin;
         double n;
     } solved[] = {
+        // n = -ln(1 + i PV / ((1 + i S) PMT)) / ln(1 + i), S 1 for payments at the start,
+        // in Python's decimal module; 1000 / 200 at no interest.
         {1, -100, false, 10.5886},
         {0, -200, false, 5},
         {10, -200, true, 6.3596},
@@ -330,7 +339,7 @@ TEST_F(TvmSolverTest, PvAtRateZeroIgnoresTimingAndOddPeriod)
     fin().Begin = true;
     fin().Odd = true;
     registers(10.5, 8, 0, -100, -50);
-    EXPECT_EQ(fin().PVforRate(0), 1100);
+    EXPECT_EQ(fin().PVforRate(0), 1100);  // -(n PMT + FV)
 
     // A rate of -100 % only raises the flag: the caller writes the report.
     errMsg = "untouched";

@@ -6,11 +6,14 @@
 #include <set>
 #include <string>
 
+#include "core_fixture.h"
 #include "decoder/tooltips.h"
 
 namespace {
 
-TEST(KeyEquivLabels, EditorTableIsTheTooltipTableWithItsOwnSpellingsAndFourMoreReturns)
+class KeyEquivLabels : public CoreTest {};
+
+TEST_F(KeyEquivLabels, EditorTableIsTheTooltipTableWithItsOwnSpellingsAndFourMoreReturns)
 {
     const auto editor = Decoder::editorLabels();
     const auto tooltip = Decoder::tooltipLabels();
@@ -30,7 +33,7 @@ TEST(KeyEquivLabels, EditorTableIsTheTooltipTableWithItsOwnSpellingsAndFourMoreR
         EXPECT_FALSE(tooltip.contains(code)) << code;
 }
 
-TEST(KeyEquivLabels, EditorNamesExactlyTheAssignableCodes)
+TEST_F(KeyEquivLabels, EditorNamesExactlyTheAssignableCodes)
 {
     const auto editor = Decoder::editorLabels();
     const std::map<std::int64_t, std::string> samples = {{8, "←"},    {10, "LF"},   {12, "FF"}, {13, "⮐"},
