@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -209,6 +210,20 @@ TEST_F(PanelsMemory, WheelScrollsOnlyTheRegisterAndProgramLists)
     EXPECT_GT(turn(memory->lbPrg()), 0);
     EXPECT_EQ(turn(memory->lbStk()), 0);
     EXPECT_EQ(turn(memory->lbFin()), 0);
+}
+
+// A step text of megabytes, as a file may bring one: the cell keeps it whole and
+// draws what fits, so a repaint stays quick (laying it out whole took a second).
+TEST_F(PanelsMemory, AHugeStepDrawsQuickly)
+{
+    const std::string step(4 << 20, 'A');
+    Calculator::PrgLst[5] = step;
+    memory->refresh();
+    EXPECT_EQ(text(memory->lbPrg(), 5, 0), QString::fromStdString(Calculator::CodeToKeySeq(step)));
+    QElapsedTimer clock;
+    clock.start();
+    memory->lbPrg()->viewport()->grab();
+    EXPECT_LT(clock.elapsed(), 300);
 }
 
 TEST_F(PanelsMemory, NothingTakesTheFocus)
