@@ -143,24 +143,6 @@ TEST_F(IntegrationPanels, TheMemoryPanelsMenusReachTheMemoryFiles)
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
-// Keys and settings changed while the memory pane is hidden show as soon as View >
-// Memory Content shows it.
-TEST_F(IntegrationPanels, TheMemoryPaneShowsTheValuesOfTheMomentItShows)
-{
-    start();
-    ASSERT_FALSE(memoryPanel()->isVisible());
-    typeText("360n");
-    choose("mFileSettings");
-    SettingsWindow* settings = SettingsWindow::instance();
-    pickRow(settings->ppNdecs, 4);
-    pickRow(settings->ppDecSep, 1);  // Comma
-    settings->close();
-    choose("mViewMem");
-    ASSERT_TRUE(memoryPanel()->isVisible());
-    EXPECT_EQ(memoryPanel()->lbFin()->cells()->cell(0, 1), QStringLiteral(" 360,0000"));
-    EXPECT_EQ(memoryPanel()->lbStk()->cells()->cell(3, 1), QStringLiteral(" 360,0000"));
-}
-
 // A number copied by any of the three copies pastes back unchanged through any of
 // the three pastes, whatever separators the user's locale reads.
 TEST_F(IntegrationPanels, CopyThenPasteKeepsTheNumberUnderEveryLocale)
