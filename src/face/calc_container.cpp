@@ -1,5 +1,6 @@
 #include "face/calc_container.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "decoder/tooltips.h"
 #include "engine/calculator.h"
 #include "engine/entry_keys.h"
+#include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/program_run.h"
 #include "engine/settings_vars.h"

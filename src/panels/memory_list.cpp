@@ -105,7 +105,8 @@ void MemoryCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     }
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     const QRect box = option.rect.adjusted(3, 0, -3, 0);
-    p->drawText(box, alignment | Qt::TextSingleLine, fitted(index.data().toString(), p->fontMetrics(), box.width()));
+    p->drawText(box, alignment | Qt::TextSingleLine,
+                fitted(index.data().toString(), p->fontMetrics(), box.width()));
 }
 
 // ---- MemoryList ----

@@ -155,7 +155,8 @@ TEST_F(IntegrationPanels, CopyThenPasteKeepsTheNumberUnderEveryLocale)
         return choosePopupItem(regs->viewport(), at, QString::fromLatin1(command));
     };
     auto onDisplay = [](const char* command) {
-        return choosePopupItem(face()->Display(), face()->Display()->rect().center(), QString::fromLatin1(command));
+        QWidget* display = face()->Display();
+        return choosePopupItem(display, display->rect().center(), QString::fromLatin1(command));
     };
     for (const char* name : {"de_DE", "fr_FR", "C"}) {
         SCOPED_TRACE(name);

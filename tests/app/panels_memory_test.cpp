@@ -117,7 +117,9 @@ TEST_F(PanelsMemory, EveryRowShowsItsOwnRegister)
         double value;
         int count;
         const char* shown;
-    } registers[] = {{0, 7, 1, " 7.00"}, {9, -9.5, 2, "-9.50"}, {10, 10.25, 3, " 10.25"}, {99, 99.99, 12, " 99.99"}};
+    } registers[] = {
+        {0, 7, 1, " 7.00"}, {9, -9.5, 2, "-9.50"}, {10, 10.25, 3, " 10.25"}, {99, 99.99, 12, " 99.99"},
+    };
     for (const Register& r : registers) {
         Calculator::StoReg[std::size_t(r.index)] = r.value;
         Calculator::Nj[std::size_t(r.index)] = r.count;
