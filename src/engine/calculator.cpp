@@ -1,6 +1,7 @@
 #include "engine/calculator.h"
 
 #include "engine/display_line.h"
+#include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/number_text.h"
 #include "engine/program_text.h"
@@ -44,6 +45,18 @@ void DropStack()
     Stk[1] = Stk[2];
     Stk[2] = Stk[3];
     Stk[3] = Stk[4];
+}
+
+void pasteIntoX(std::optional<double> value)
+{
+    if (!value) {
+        Global_Methods::PlaySound(-1);
+        return;
+    }
+    if (bLift && !bPending)
+        LiftStack();
+    Stk[1] = *value;
+    Global_Methods::printTape("Paste", Global_Methods::Display(Stk[1]));
 }
 
 void EndOfEditing()

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ void resetModes();
 
 void LiftStack();
 void DropStack();
+// A pasted number into X: the stack lifts as for a new entry, and the tape line
+// "Paste" follows. No number (text that read as none) changes nothing and sounds
+// the error. The caller ends the entry afterwards.
+void pasteIntoX(std::optional<double> value);
 // Closes the current entry or key sequence and renews dspLine.
 void EndOfEditing();
 

@@ -1,8 +1,6 @@
 #include "face/calc_container.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +14,6 @@
 #include "engine/entry_keys.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
-#include "engine/number_text.h"
 #include "engine/program_run.h"
 #include "engine/settings_vars.h"
 #include "face/assets.h"
@@ -24,6 +21,7 @@
 #include "face/face_design.h"
 #include "face/key_painting.h"
 #include "gui/assets.h"
+#include "gui/clipboard_number.h"
 #include "gui/global_variables_gui.h"
 #include "gui/guarded.h"
 
@@ -412,30 +410,13 @@ void CalcContainer::Display_MouseDown(QMouseEvent& event)
     if (chosen == nullptr)
         return;
     if (chosen == copy)
-        QGuiApplication::clipboard()->setText(QString::fromStdString(NumberText::shortest(Calculator::Stk[1])));
+        ClipboardNumber::copy(Calculator::Stk[1]);
     else if (chosen == paste)
-        pasteToX();
+        Calculator::pasteIntoX(ClipboardNumber::pasted());
     else if (chosen == clear)
         Calculator::Key35();
     Calculator::EndOfEditing();
     UpdateDisplay();
-}
-
-void CalcContainer::pasteToX()
-{
-    const QLocale locale = QLocale::system();
-    const std::optional<double> value =
-        NumberText::parsePasted(QGuiApplication::clipboard()->text().toStdString(), locale.decimalPoint().toStdString(),
-                                locale.groupSeparator().toStdString());
-    // Text that is no number leaves X, the stack and the tape as they were.
-    if (!value) {
-        Global_Methods::PlaySound(-1);
-        return;
-    }
-    if (Calculator::bLift && !Calculator::bPending)
-        Calculator::LiftStack();
-    Calculator::Stk[1] = *value;
-    Global_Methods::printTape("Paste", Global_Methods::Display(Calculator::Stk[1]));
 }
 
 // ---- program run timers -------------------------------------------------------

@@ -78,7 +78,6 @@ private:
     void PSETimer_Action();
     void runStep(void (*action)());
     void stopFailedRun();
-    void pasteToX();
     void applyDisplayWidth();
     // What a canvas's paint depends on, and what the face's last whole repaint drew.
     struct PaintInputs {

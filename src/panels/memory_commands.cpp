@@ -1,14 +1,10 @@
 // The memory lists' clicks and context-menu commands. They change the calculator
 // memory directly: no tape line, no undo record, no sound of their own.
-#include <QApplication>
-#include <QClipboard>
-#include <QLocale>
-
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
-#include "engine/number_text.h"
 #include "engine/program_text.h"
+#include "gui/clipboard_number.h"
 #include "panels/memory_container.h"
 #include "panels/memory_list.h"
 #include "panels/panel_host.h"
@@ -31,10 +27,7 @@ bool editableLine(std::int64_t line)
 // A pasted text must be one whole finite number; anything else keeps the register.
 void paste(double& value)
 {
-    const QLocale locale = QLocale::system();
-    const std::optional<double> number =
-        NumberText::parsePasted(QApplication::clipboard()->text().toStdString(),
-                                locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
+    const std::optional<double> number = ClipboardNumber::pasted();
     if (number)
         value = *number;
     else
@@ -69,7 +62,7 @@ bool MemoryContainer::fileCommand(QStringView key, const MemoryGroups& group)
 bool MemoryContainer::registerCommand(QStringView key, double& value, const MemoryGroups& group)
 {
     if (key == u"Co")
-        QApplication::clipboard()->setText(QString::fromStdString(NumberText::shortest(value)));
+        ClipboardNumber::copy(value);
     else if (key == u"Pa")
         paste(value);
     else if (key == u"Cl")

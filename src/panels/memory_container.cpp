@@ -175,6 +175,12 @@ void MemoryContainer::UpdValues()
     }
 }
 
+void MemoryContainer::showEvent(QShowEvent* event)
+{
+    UpdValues();
+    QWidget::showEvent(event);
+}
+
 // A program row's texts depend on its step alone, so only changed steps are redone.
 void MemoryContainer::updateProgramRows()
 {

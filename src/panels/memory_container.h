@@ -53,6 +53,10 @@ public:
     void lbFin_CellClick(int row);
     void lbStk_CellClick(int row);
 
+protected:
+    // Keys and settings change the memory while the pane is hidden.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The lists' own open steps: column alignment and the bold X row.
     void lbReg_Open();

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "gui/global_variables_gui.h"
 #include "panels/panel_widgets.h"
@@ -62,6 +65,25 @@ void MemoryListModel::changedAll()
 
 // ---- MemoryCellDelegate ----
 
+namespace {
+
+// The cell's text cut to its width with "…". Only the first characters are laid
+// out, as many as the cell has pixels, far more than ever fit: a step text of
+// megabytes laid out whole took a second at every repaint.
+QString fitted(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QString shown = text;
+    if (text.size() > width) {
+        qsizetype cut = std::max(width, 0);
+        if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+            --cut;
+        shown = text.first(cut) + u'…';
+    }
+    return metrics.elidedText(shown, Qt::ElideRight, width);
+}
+
+}  // namespace
+
 MemoryCellDelegate::MemoryCellDelegate(std::function<bool(int)> highlighted, bool programFonts,
                                        QObject* parent)
     : QStyledItemDelegate(parent), highlighted_(std::move(highlighted)), programFonts_(programFonts)
@@ -82,7 +104,9 @@ void MemoryCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->setFont(font.isValid() ? font.value<QFont>() : option.font);
     }
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-    p->drawText(option.rect.adjusted(3, 0, -3, 0), alignment | Qt::TextSingleLine, index.data().toString());
+    const QRect box = option.rect.adjusted(3, 0, -3, 0);
+    p->drawText(box, alignment | Qt::TextSingleLine,
+                fitted(index.data().toString(), p->fontMetrics(), box.width()));
 }
 
 // ---- MemoryList ----

@@ -322,16 +322,7 @@ bool AppShell::_mViewPlus5_Action()
 
 bool AppShell::_mEditPaste_Action()
 {
-    const std::optional<double> value = ClipboardNumber::pasted();
-    if (value) {
-        if (Calculator::bLift && !Calculator::bPending)
-            Calculator::LiftStack();
-        Calculator::Stk[1] = *value;
-        if (Global_Variables::bPrint)
-            Global_Variables::objTape->PrintKey("Paste", Global_Methods::Display(Calculator::Stk[1]));
-    } else {
-        Global_Methods::PlaySound(-1);  // no complete finite number: nothing changes
-    }
+    Calculator::pasteIntoX(ClipboardNumber::pasted());
     endEditingAndRenew();
     return true;
 }
@@ -351,7 +342,7 @@ bool AppShell::_mViewTape_Action()
 
 bool AppShell::_mEditCopy_Action()
 {
-    QGuiApplication::clipboard()->setText(ClipboardNumber::copyText(Calculator::Stk[1]));
+    ClipboardNumber::copy(Calculator::Stk[1]);
     return true;
 }
 

@@ -1,10 +1,10 @@
 // The display's Copy, Paste and Clear menu, driven through the real popup.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 #include <cmath>
 
 #include "face_fixture.h"
+#include "locale_guard.h"
 
 class FaceMenu : public FaceTest {
 protected:
@@ -43,8 +43,7 @@ TEST_F(FaceMenu, CopyPutsXOnTheClipboardAndEndsEntry)
 
 TEST_F(FaceMenu, PasteReadsOnlyCompleteNumbers)
 {
-    if (QLocale::system().decimalPoint() != "." || QLocale::system().groupSeparator() != ",")
-        GTEST_SKIP() << "needs the C locale's separators (LC_ALL=C)";
+    const LocaleGuard locale(QLocale::c());  // "." point, "," grouping
     struct Case {
         const char* text;
         const char* before;  // keys pressed first

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "decoder/decoder.h"
+#include "locale_guard.h"
 #include "memfiles_fixture.h"
 #include "settings_dialog/settings_window.h"
 
@@ -140,4 +141,46 @@ TEST_F(IntegrationPanels, TheMemoryPanelsMenusReachTheMemoryFiles)
     EXPECT_EQ(regs->cells()->cell(3, 1).trimmed(), QStringLiteral("7.00")) << "the panel renewed";
     EXPECT_EQ(window()->focusWidget(), keyField()) << "the list hands the focus back";
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// A number copied by any of the three copies pastes back unchanged through any of
+// the three pastes, whatever separators the user's locale reads.
+TEST_F(IntegrationPanels, CopyThenPasteKeepsTheNumberUnderEveryLocale)
+{
+    start();
+    choose("mViewMem");
+    MemoryList* regs = memoryPanel()->lbReg();
+    auto onRegister = [regs](int row, const char* command) {
+        const QPoint at = regs->visualRect(regs->model()->index(row, 1)).center();
+        return choosePopupItem(regs->viewport(), at, QString::fromLatin1(command));
+    };
+    auto onDisplay = [](const char* command) {
+        QWidget* display = face()->Display();
+        return choosePopupItem(display, display->rect().center(), QString::fromLatin1(command));
+    };
+    for (const char* name : {"de_DE", "fr_FR", "C"}) {
+        SCOPED_TRACE(name);
+        const LocaleGuard locale{QLocale(QString::fromLatin1(name))};
+        choose("mEditReset");
+        typeText("1.234");
+        ASSERT_TRUE(onDisplay("Copy"));
+        ASSERT_TRUE(onDisplay("Paste"));
+        EXPECT_EQ(Calculator::Stk[1], 1.234);
+        EXPECT_EQ(Calculator::Stk[2], 1.234);
+
+        typeText("0.125s2");  // STO 2
+        ASSERT_TRUE(onRegister(2, "Copy"));
+        ASSERT_TRUE(onRegister(3, "Paste"));
+        EXPECT_EQ(Calculator::StoReg[3], 0.125);
+        ASSERT_TRUE(onDisplay("Paste"));
+        EXPECT_EQ(Calculator::Stk[1], 0.125);
+
+        typeText("1234.5");
+        choose("mEditCopy");
+        choose("mEditPaste");
+        EXPECT_EQ(Calculator::Stk[1], 1234.5);
+        EXPECT_EQ(Calculator::Stk[2], 1234.5);
+        ASSERT_TRUE(onRegister(4, "Paste"));
+        EXPECT_EQ(Calculator::StoReg[4], 1234.5);
+    }
 }

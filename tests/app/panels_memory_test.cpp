@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -6,6 +7,7 @@
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/program_text.h"
+#include "engine/settings_vars.h"
 #include "panels/filled_rect.h"
 #include "panels/memory_list.h"
 #include "panels_fixture.h"
@@ -101,11 +103,76 @@ TEST_F(PanelsMemory, TextsFollowTheKeys)
     EXPECT_EQ(text(memory->lbPrg(), 1, 1), QString("001,"));
 }
 
+// Each row shows its own register: no two rows share a value here.
+TEST_F(PanelsMemory, EveryRowShowsItsOwnRegister)
+{
+    Calculator::Stk = {9, 1, -2.5, 3000, 0.04};  // LSTx, X, Y, Z, T
+    Calculator::Fin->N = 360;
+    Calculator::Fin->xI = 0.5;
+    Calculator::Fin->PV = -100000;
+    Calculator::Fin->PMT = 599.55;
+    Calculator::Fin->FV = 12.345;
+    struct Register {
+        int index;
+        double value;
+        int count;
+        const char* shown;
+    } registers[] = {
+        {0, 7, 1, " 7.00"}, {9, -9.5, 2, "-9.50"}, {10, 10.25, 3, " 10.25"}, {99, 99.99, 12, " 99.99"},
+    };
+    for (const Register& r : registers) {
+        Calculator::StoReg[std::size_t(r.index)] = r.value;
+        Calculator::Nj[std::size_t(r.index)] = r.count;
+    }
+    memory->refresh();
+
+    struct Row {
+        MemoryList* list;
+        int row;
+        const char* label;
+        const char* value;
+    } rows[] = {
+        {memory->lbStk(), 0, "T", " 0.04"},     {memory->lbStk(), 1, "Z", " 3,000.00"},
+        {memory->lbStk(), 2, "Y", "-2.50"},     {memory->lbStk(), 3, "X↑", " 1.00"},
+        {memory->lbStk(), 4, "Lst", " 9.00"},   {memory->lbFin(), 0, "n", " 360.00"},
+        {memory->lbFin(), 1, "i%", " 0.50%"},   {memory->lbFin(), 2, "PV", "-100,000.00"},
+        {memory->lbFin(), 3, "PMT", " 599.55"}, {memory->lbFin(), 4, "FV", " 12.35"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(text(r.list, r.row, 0), QString(r.label));
+        EXPECT_EQ(text(r.list, r.row, 1), QString(r.value));
+    }
+    for (const Register& r : registers) {
+        SCOPED_TRACE(r.index);
+        EXPECT_EQ(text(memory->lbReg(), r.index, 0), QString::number(r.index));
+        EXPECT_EQ(text(memory->lbReg(), r.index, 1), QString(r.shown));
+        EXPECT_EQ(text(memory->lbReg(), r.index, 2), QString::number(r.count));
+    }
+    EXPECT_EQ(text(memory->lbReg(), 1, 1), QString(" 0.00")) << "a register given nothing";
+}
+
 TEST_F(PanelsMemory, HiddenPaneKeepsItsLastTexts)
 {
     Global_Variables::bWinMem = false;
     keys("5 ENTER");
     EXPECT_EQ(text(memory->lbStk(), 3, 1), QString(" 0.00"));
+}
+
+// Keys and settings changed while the pane was hidden show as soon as it shows.
+TEST_F(PanelsMemory, ShowingThePaneRenewsIt)
+{
+    memory->hide();
+    Global_Variables::bWinMem = false;
+    keys("360 n");
+    Settings_Vars::decSep = ",";
+    Settings_Vars::thSep = ".";
+    Settings_Vars::nDecs = 4;
+    EXPECT_EQ(text(memory->lbFin(), 0, 1), QString(" 0.00"));
+    memory->show();
+    EXPECT_EQ(text(memory->lbFin(), 0, 1), QString(" 360,0000"));
+    EXPECT_EQ(text(memory->lbStk(), 3, 1), QString(" 360,0000"));
+    EXPECT_EQ(text(memory->lbReg(), 0, 1), QString(" 0,0000"));
 }
 
 TEST_F(PanelsMemory, SelectedRowAndCurrentLineAreBlue)
@@ -209,6 +276,20 @@ TEST_F(PanelsMemory, WheelScrollsOnlyTheRegisterAndProgramLists)
     EXPECT_GT(turn(memory->lbPrg()), 0);
     EXPECT_EQ(turn(memory->lbStk()), 0);
     EXPECT_EQ(turn(memory->lbFin()), 0);
+}
+
+// A step text of megabytes, as a file may bring one: the cell keeps it whole and
+// draws what fits, so a repaint stays quick (laying it out whole took a second).
+TEST_F(PanelsMemory, AHugeStepDrawsQuickly)
+{
+    const std::string step(4 << 20, 'A');
+    Calculator::PrgLst[5] = step;
+    memory->refresh();
+    EXPECT_EQ(text(memory->lbPrg(), 5, 0), QString::fromStdString(Calculator::CodeToKeySeq(step)));
+    QElapsedTimer clock;
+    clock.start();
+    memory->lbPrg()->viewport()->grab();
+    EXPECT_LT(clock.elapsed(), 300);
 }
 
 TEST_F(PanelsMemory, NothingTakesTheFocus)

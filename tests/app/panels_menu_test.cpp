@@ -331,14 +331,27 @@ TEST_F(PanelsMenu, StackCommands)
     }
     EXPECT_EQ(memory->lbStk()->model()->index(3, 0).data().toString(), QString("X↑"));
 
-    start();
-    keys("ENTER");  // stack lift off; Paste on X must not lift it anyway
-    start();
-    QApplication::clipboard()->setText("5");
-    click(memory->lbStk(), 3, "Paste");
-    EXPECT_EQ(Calculator::Stk, (Stack{9, 5, 2, 3, 4}));
+    // Paste replaces the clicked register alone: the stack never lifts, whatever
+    // the lift state, and LSTx changes only on its own row.
+    struct PasteCase {
+        int row;
+        bool lift;
+        Stack after;
+    } pastes[] = {
+        {3, true, {9, 5, 2, 3, 4}}, {3, false, {9, 5, 2, 3, 4}}, {2, true, {9, 1, 5, 3, 4}},
+        {0, false, {9, 1, 2, 3, 5}}, {4, true, {5, 1, 2, 3, 4}}, {4, false, {5, 1, 2, 3, 4}},
+    };
+    for (const PasteCase& c : pastes) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.lift ? ", lift on" : ", lift off"));
+        start();
+        Calculator::bLift = c.lift;
+        memory->lbStk()->setSelectedRow(-1);
+        QApplication::clipboard()->setText("5");
+        click(memory->lbStk(), c.row, "Paste");
+        EXPECT_EQ(Calculator::Stk, c.after);
+    }
     memory->lbStk()->setSelectedRow(-1);
-    click(memory->lbStk(), 3, "Copy");
+    click(memory->lbStk(), 4, "Copy");
     EXPECT_EQ(QApplication::clipboard()->text(), QString("5"));
 }
 

@@ -51,14 +51,13 @@ TEST_F(PanelsWindow, ViewTogglesPlaceThePanelsAndRelayTheLists)
     EXPECT_FALSE(memory()->isVisibleTo(window()));
 }
 
-TEST_F(PanelsWindow, ShownPaneKeepsItsTextsUntilTheNextKey)
+TEST_F(PanelsWindow, ShowingThePaneRenewsItsTexts)
 {
     start();
     keys("5 ENTER");
     EXPECT_EQ(stackX(), QString(" 0.00"));  // hidden: nothing renewed
     choose("mViewMem");
-    QApplication::processEvents();
-    EXPECT_EQ(stackX(), QString(" 0.00"));
+    EXPECT_EQ(stackX(), QString(" 5.00"));
     keys("6");
     EXPECT_EQ(stackX(), QString(" 6.00"));
 }

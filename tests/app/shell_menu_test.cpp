@@ -209,7 +209,7 @@ TEST_F(ShellMenu, PasteOfNoNumberChangesNothingButSoundsTheError)
     EXPECT_TRUE(tape.rows.empty());
     // The user's separators, as the display menu's Paste reads them; the
     // calculator's own separator settings play no part.
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     Settings_Vars::decSep = locale.decimalPoint() == QLatin1String(",") ? "." : ",";
     Settings_Vars::thSep = locale.decimalPoint() == QLatin1String(",") ? "," : ".";
     QGuiApplication::clipboard()->setText(QLatin1String("1") + locale.groupSeparator() +

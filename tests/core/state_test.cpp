@@ -2,6 +2,7 @@
 #include "key_helper.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +153,45 @@ TEST_F(StateTest, LiftAndDropMoveTheStackWithoutLookingAtTheLiftFlag)
     Calculator::LiftStack();
     EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{9, 1, 1, 2, 3}));
     EXPECT_FALSE(Calculator::bLift);
+}
+
+TEST_F(StateTest, PasteIntoXLiftsAsANewEntryAndPrintsOneLine)
+{
+    using Stack = std::array<double, 5>;  // LSTx, X, Y, Z, T
+    const struct {
+        bool lift;
+        bool pending;
+        std::optional<double> value;
+        Stack after;
+        std::vector<TapeRow> rows;
+        std::vector<std::pair<int, int>> sounds;
+    } cases[] = {
+        {true, false, 2.5, {9, 2.5, 1, 2, 3}, {{"Paste", " 2.50"}}, {}},
+        {false, false, 2.5, {9, 2.5, 2, 3, 4}, {{"Paste", " 2.50"}}, {}},
+        {true, true, -7, {9, -7, 2, 3, 4}, {{"Paste", "-7.00"}}, {}},
+        {true, false, std::nullopt, {9, 1, 2, 3, 4}, {}, {{-1, 50}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lift " << c.lift << ", pending " << c.pending << ", "
+                                        << (c.value ? std::to_string(*c.value) : "no number"));
+        resetState();
+        stack(1, 2, 3, 4);
+        LastX() = 9;
+        Global_Variables::bPrint = true;
+        Calculator::bLift = c.lift;
+        Calculator::bPending = c.pending;
+        tape.rows.clear();
+        sound.played.clear();
+        Calculator::pasteIntoX(c.value);
+        EXPECT_EQ(Calculator::Stk, c.after);
+        EXPECT_EQ(tape.rows, c.rows);
+        EXPECT_EQ(sound.played, c.sounds);
+    }
+    // No line while printing is off.
+    tape.rows.clear();
+    Global_Variables::bPrint = false;
+    Calculator::pasteIntoX(1);
+    EXPECT_TRUE(tape.rows.empty());
 }
 
 TEST_F(StateTest, EndOfEditingClosesTheSequence)
