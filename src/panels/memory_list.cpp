@@ -65,12 +65,9 @@ void MemoryListModel::changedAll()
 
 // ---- MemoryCellDelegate ----
 
-namespace {
-
-// The cell's text cut to its width with "…". Only the first characters are laid
-// out, as many as the cell has pixels, far more than ever fit: a step text of
-// megabytes laid out whole took a second at every repaint.
-QString fitted(const QString& text, const QFontMetrics& metrics, int width)
+// Only the first characters are laid out, as many as the cell has pixels, far more
+// than ever fit: a step text of megabytes laid out whole took a second at every repaint.
+QString fittedCellText(const QString& text, const QFontMetrics& metrics, int width)
 {
     QString shown = text;
     if (text.size() > width) {
@@ -82,7 +79,6 @@ QString fitted(const QString& text, const QFontMetrics& metrics, int width)
     return metrics.elidedText(shown, Qt::ElideRight, width);
 }
 
-}  // namespace
 
 MemoryCellDelegate::MemoryCellDelegate(std::function<bool(int)> highlighted, bool programFonts,
                                        QObject* parent)
@@ -106,7 +102,7 @@ void MemoryCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     const QRect box = option.rect.adjusted(3, 0, -3, 0);
     p->drawText(box, alignment | Qt::TextSingleLine,
-                fitted(index.data().toString(), p->fontMetrics(), box.width()));
+                fittedCellText(index.data().toString(), p->fontMetrics(), box.width()));
 }
 
 // ---- MemoryList ----

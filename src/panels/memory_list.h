@@ -34,6 +34,9 @@ private:
     std::vector<std::array<QString, 3>> cells_;
 };
 
+// A cell's text cut to the width with "…"; a text that fits comes back whole.
+QString fittedCellText(const QString& text, const QFontMetrics& metrics, int width);
+
 // Blue with white text on the highlighted row, the display colour with black text
 // elsewhere; the program list also picks its fonts per column.
 class MemoryCellDelegate : public QStyledItemDelegate {

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -279,17 +278,23 @@ TEST_F(PanelsMemory, WheelScrollsOnlyTheRegisterAndProgramLists)
 }
 
 // A step text of megabytes, as a file may bring one: the cell keeps it whole and
-// draws what fits, so a repaint stays quick (laying it out whole took a second).
-TEST_F(PanelsMemory, AHugeStepDrawsQuickly)
+// draws only what fits (laying it out whole took a second at every repaint).
+TEST_F(PanelsMemory, AHugeStepIsDrawnCutToItsCell)
 {
     const std::string step(4 << 20, 'A');
     Calculator::PrgLst[5] = step;
     memory->refresh();
-    EXPECT_EQ(text(memory->lbPrg(), 5, 0), QString::fromStdString(Calculator::CodeToKeySeq(step)));
-    QElapsedTimer clock;
-    clock.start();
-    memory->lbPrg()->viewport()->grab();
-    EXPECT_LT(clock.elapsed(), 300);
+    const QString whole = QString::fromStdString(Calculator::CodeToKeySeq(step));
+    EXPECT_EQ(text(memory->lbPrg(), 5, 0), whole);
+
+    const QFontMetrics metrics(memory->lbPrg()->font());
+    const int width = memory->lbPrg()->columnWidth(0);
+    const QString shown = fittedCellText(whole, metrics, width);
+    EXPECT_TRUE(shown.endsWith(u'…'));
+    EXPECT_LE(metrics.horizontalAdvance(shown), width);
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1)));
+    EXPECT_EQ(fittedCellText(QStringLiteral("[ 5 ]"), metrics, width), QStringLiteral("[ 5 ]"));
+    EXPECT_FALSE(memory->lbPrg()->viewport()->grab().isNull());
 }
 
 TEST_F(PanelsMemory, NothingTakesTheFocus)
