@@ -79,7 +79,6 @@ private:
     void installServices();
     void readUserFiles();
     void setSize(double scale);
-    void centreWindow();
     void endEditingAndRenew();
     void togglePane(bool& shown, const char* itemName);
 
