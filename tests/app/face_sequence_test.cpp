@@ -2,6 +2,8 @@
 // no letter cut at the sides, no placeholder lost below the label.
 #include <QDir>
 #include <QPainter>
+#include <map>
+#include <string>
 
 #include "face_fixture.h"
 
@@ -9,14 +11,17 @@ namespace {
 
 // Every text the decoder shows there, placeholders included.
 const char* const kSequenceTexts[] = {
-    "FIX _", "STO_",  "RCL_",  "RCL G _", "STO÷_",  "RCL÷_",   "STOx_",    "RCLx_",   "STO^_",
-    "RCL^_", "STO-_", "RCL-_", "STO+_",   "RCL+_",  "STO 1_",  "RCL 1_",   "GTO___",  "GTO 1__",
-    "GTO 12_", "GTO.___", "GTO .1__", "GTO .12_",
+    "FIX _",  "STO_",    "RCL_",    "RCL G _", "STO÷_",    "RCL÷_",    "STOx_",  "RCLx_",
+    "STO^_",  "RCL^_",   "STO-_",   "RCL-_",   "STO+_",    "RCL+_",    "STO 1_", "RCL 1_",
+    "GTO___", "GTO 1__", "GTO 12_", "GTO.___", "GTO .1__", "GTO .12_",
 };
 
 const double kScales[] = {0.25, 0.3, 0.35, 0.4, 0.5, 0.75, 1.0, 1.5, 2.0};
 
-bool isInk(QRgb pixel) { return qAlpha(pixel) > 32; }
+bool isInk(QRgb pixel)
+{
+    return qAlpha(pixel) > 32;
+}
 
 // The box around a picture's ink; empty when there is none.
 QRect inkBox(const QImage& image)
@@ -65,12 +70,16 @@ protected:
 
 TEST_F(FaceSequence, EveryTextShowsWholeAtEveryScale)
 {
+    std::map<std::string, double> reference;
+    for (const char* text : kSequenceTexts)
+        reference[text] = referenceRatio(QString::fromUtf8(text), calc->lblSequence()->font());
     for (const double scale : kScales) {
         Global_Variables::scrScale = scale;
         calc->UpdateLayout();
         // Every text, one under the other on the display's colour, for a look.
         const QSize label = calc->lblSequence()->size() * calc->devicePixelRatio();
-        QImage sheet(label.width() + 8, (label.height() + 4) * static_cast<int>(std::size(kSequenceTexts)) + 4,
+        QImage sheet(label.width() + 8,
+                     (label.height() + 4) * static_cast<int>(std::size(kSequenceTexts)) + 4,
                      QImage::Format_ARGB32);
         sheet.fill(QColor(200, 220, 170));
         QPainter painter(&sheet);
@@ -91,8 +100,7 @@ TEST_F(FaceSequence, EveryTextShowsWholeAtEveryScale)
             // A placeholder lost below the label, or a letter lost at a side, changes
             // the ink's proportions from those of the whole text.
             const double ratio = static_cast<double>(box.width()) / box.height();
-            EXPECT_NEAR(ratio / referenceRatio(QString::fromUtf8(text), calc->lblSequence()->font()), 1.0, 0.15)
-                << where;
+            EXPECT_NEAR(ratio / reference[text], 1.0, 0.15) << where;
         }
         painter.end();
         sheet.save(QDir(QCoreApplication::applicationDirPath())
@@ -117,9 +125,9 @@ TEST_F(FaceSequence, AGotoBeingKeyedShowsWholeBesideTheOtherAnnunciators)
             EXPECT_TRUE(other->isVisible());
             EXPECT_FALSE(other->geometry().intersects(calc->lblSequence()->geometry())) << scale;
         }
-        const QImage row = calc->backFrame()->grab(QRect(QPoint(0, calc->lblSequence()->y()),
-                                                        QSize(calc->backFrame()->width(),
-                                                              calc->lblSequence()->height())))
+        const QImage row = calc->backFrame()
+                               ->grab(QRect(QPoint(0, calc->lblSequence()->y()),
+                                            QSize(calc->backFrame()->width(), calc->lblSequence()->height())))
                                .toImage();
         row.save(QDir(QCoreApplication::applicationDirPath())
                      .filePath(QStringLiteral("../annunciators-%1.png").arg(scale, 0, 'f', 2)));

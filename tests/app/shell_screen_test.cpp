@@ -31,8 +31,9 @@ protected:
     void expectOnScreen(const std::string& step) const
     {
         const QRect f = frame();
-        EXPECT_TRUE(area().contains(f)) << step << ": frame " << f.x() << "," << f.y() << " " << f.width() << "x"
-                                        << f.height() << " on " << area().width() << "x" << area().height();
+        EXPECT_TRUE(area().contains(f))
+            << step << ": frame " << f.x() << "," << f.y() << " " << f.width() << "x" << f.height() << " on "
+            << area().width() << "x" << area().height();
         EXPECT_GT(f.width(), window()->width()) << "the offscreen frame has margins to count";
     }
 
@@ -83,7 +84,8 @@ TEST_F(ShellScreen, EverySizeCommandKeepsTheWindowOnTheScreen)
         Global_Variables::bWinTape = tape;
         Global_Variables::bWinMem = mem;
         const std::string panes = panesName(tape, mem);
-        for (const auto& [name, scale] : {std::pair{"mViewSmall", 0.25}, {"mViewMedium", 0.4}, {"mViewLarge", 0.5}}) {
+        for (const auto& [name, scale] :
+             {std::pair{"mViewSmall", 0.25}, {"mViewMedium", 0.4}, {"mViewLarge", 0.5}}) {
             choose(name);
             const std::string step = name + panes;
             expectOnScreen(step);
