@@ -48,6 +48,10 @@ public:
     float FontSize = 46.0F;
     // The drawing size in pixels, kept fractional (13.8 at scale 0.3).
     void setFontPixelSize(float pixels);
+
+protected:
+    // The text whole inside the label: smaller where it would not fit.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // One key of the face.

@@ -40,7 +40,8 @@ void reportCurrentException()
     } catch (...) {
         text = reportText();
     }
-    Global_Variables::objDialogs->showError(text);
+    // The plain box of one text: the stop-sign box is the calculator's own error report.
+    Global_Variables::objDialogs->showMessage(text);
 }
 
 }  // namespace Guarded

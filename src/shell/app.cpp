@@ -263,16 +263,9 @@ void AppShell::Event_EnableMenuItems()
     mark("mViewLarge", s == 0.5);
 }
 
-void AppShell::centreWindow()
-{
-    window_->move(WindowGeometry::centred(MainWindow::mainScreenArea(), window_->size()));
-}
-
 void AppShell::setSize(double scale)
 {
-    Global_Variables::scrScale = scale;
-    window_->UpdateLayout();
-    centreWindow();
+    window_->placeAtScale(scale, MainWindow::Placement::Centred);
 }
 
 void AppShell::endEditingAndRenew()
@@ -301,22 +294,21 @@ bool AppShell::_mViewLarge_Action()
 
 bool AppShell::_mViewFull_Action()
 {
-    setSize(WindowGeometry::maximumScale(MainWindow::mainScreenArea().size(), Global_Variables::bWinTape,
-                                         Global_Variables::bWinMem));
+    setSize(window_->fittingScale(MainWindow::mainScreenArea()));
     return true;
 }
 
 bool AppShell::_mViewMinus5_Action()
 {
-    Global_Variables::scrScale = WindowGeometry::decreasedScale(Global_Variables::scrScale);
-    window_->UpdateLayout();
+    window_->placeAtScale(WindowGeometry::decreasedScale(Global_Variables::scrScale),
+                          MainWindow::Placement::KeptCorner);
     return true;
 }
 
 bool AppShell::_mViewPlus5_Action()
 {
-    Global_Variables::scrScale = WindowGeometry::increasedScale(Global_Variables::scrScale);
-    window_->UpdateLayout();
+    window_->placeAtScale(WindowGeometry::increasedScale(Global_Variables::scrScale),
+                          MainWindow::Placement::KeptCorner);
     return true;
 }
 

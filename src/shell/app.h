@@ -81,7 +81,6 @@ private:
     void checkUserFolder();
     void readUserFiles();
     void setSize(double scale);
-    void centreWindow();
     void endEditingAndRenew();
     void togglePane(bool& shown, const char* itemName);
 

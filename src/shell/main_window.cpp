@@ -87,14 +87,65 @@ void MainWindow::resizeContent(QSize size)
     resize(lastSetSize_);
 }
 
+QMargins MainWindow::frameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+double MainWindow::fittingScale(const QRect& area) const
+{
+    return WindowGeometry::fittingScale(area.size(), frameMargins(), menuBar_->minimumHeight(),
+                                        Global_Variables::bWinTape, Global_Variables::bWinMem);
+}
+
+void MainWindow::keepInside(const QRect& area)
+{
+    // A top-level window's position is that of its frame.
+    const QMargins frame = frameMargins();
+    move(WindowGeometry::keptInside(area, QRect(pos(), size().grownBy(frame))));
+    placedArea_ = area;
+    placedMargins_ = frame;
+}
+
+void MainWindow::placeAtScale(double scale, Placement placement)
+{
+    const QRect area = placement == Placement::Centred || !screen() ? mainScreenArea() : screen()->availableGeometry();
+    Global_Variables::scrScale = WindowGeometry::fittedScale(scale, fittingScale(area));
+    UpdateLayout();
+    if (placement == Placement::Centred)
+        move(WindowGeometry::centred(area, size().grownBy(frameMargins())));
+    keepInside(area);
+}
+
+void MainWindow::followFrame()
+{
+    // The window system framed the window after the program had placed it (an X11
+    // window manager does so once the window shows): place it again, frame counted.
+    // A drag changes no frame, so the user's own placing is left alone.
+    if (placedArea_.isNull() || frameMargins() == placedMargins_)
+        return;
+    const double s = WindowGeometry::fittedScale(Global_Variables::scrScale, fittingScale(placedArea_));
+    if (s != Global_Variables::scrScale) {
+        Global_Variables::scrScale = s;
+        UpdateLayout();
+    }
+    keepInside(placedArea_);
+}
+
 void MainWindow::Event_Open()
 {
     using namespace WindowGeometry;
-    Global_Variables::scrScale = clampedScale(Global_Variables::scrScale);
+    // The saved scale within the opening's bounds, and small enough for the window
+    // with its panels to fit the screen.
+    const QRect area = mainScreenArea();
+    Global_Variables::scrScale = fittedScale(clampedScale(Global_Variables::scrScale), fittingScale(area));
     const double s = Global_Variables::scrScale;
     const QSize faceOnly(static_cast<int>(kFaceWidth * s), static_cast<int>(kFaceHeight * s));
     resizeContent(faceOnly);
-    move(centred(mainScreenArea(), size()));
+    move(centred(area, size().grownBy(frameMargins())));
 
     CalcContainer* face = CalcContainer::getInstance();
     TapeContainer* tape = TapeContainer::getInstance();
@@ -110,7 +161,10 @@ void MainWindow::Event_Open()
     mem->setGeometry(0, kFaceHeight, 850, kMemHeight);
     guarded([mem] { mem->Event_Open(); });
     keyInput_->raise();
+    // The panels grow the window to the right and downward, which may take it off
+    // the screen.
     UpdateLayout();
+    keepInside(area);
 }
 
 void MainWindow::layPanes(double scale)
@@ -167,7 +221,11 @@ bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         keyInput_->setFocus(Qt::ActiveWindowFocusReason);
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
+        guarded([this] { followFrame(); });
+    return handled;
 }
 
 void MainWindow::keepFocusOnKeyField(QWidget* now)

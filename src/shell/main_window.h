@@ -25,6 +25,17 @@ public:
 
     // Lays out face and panels for the face scale and pane flags, and sizes the window.
     void UpdateLayout();
+
+    enum class Placement { Centred, KeptCorner };
+    // Takes the scale, or the largest whose whole window (frame, menu bar, face and
+    // panels) fits the available area, lays out, and keeps the window inside the area:
+    // centred on the main screen, or moved from where it is only as far as it must.
+    void placeAtScale(double scale, Placement placement);
+    // The largest scale whose whole window fits the area.
+    double fittingScale(const QRect& area) const;
+    // The window system's frame around the window; none until it is shown.
+    QMargins frameMargins() const;
+
     // The size of the content area (below the menu bar) and its top-left on screen.
     QSize contentSize() const;
     void resizeContent(QSize size);
@@ -44,6 +55,8 @@ private:
     void Event_Resized();
     void layPanes(double scale);
     void keepFocusOnKeyField(QWidget* now);
+    void keepInside(const QRect& area);
+    void followFrame();
 
     MainMenuBar* menuBar_;
     QWidget* content_;
@@ -51,4 +64,7 @@ private:
     QTimer resizedTimer_;
     QSize lastSetSize_;  // a resize to it is the program's own, not the user's
     bool closed_ = false;
+    // Where the program last placed the window, and the frame it counted.
+    QRect placedArea_;
+    QMargins placedMargins_;
 };

@@ -41,11 +41,16 @@ double resizedScale(QSize content, bool tape, bool mem)
     return clampedScale(s);
 }
 
-double maximumScale(QSize available, bool tape, bool mem)
+double fittingScale(QSize available, QMargins frame, int menuHeight, bool tape, bool mem)
 {
-    const double w = available.width() - (tape ? kTapeWidth : 0);
-    const double h = available.height() - (mem ? 320 : 0);
+    const double w = available.width() - frame.left() - frame.right() - (tape ? kTapeWidth : 0);
+    const double h = available.height() - frame.top() - frame.bottom() - menuHeight - (mem ? kMemHeight : 0);
     return std::min(w / kFaceWidth, h / kFaceHeight);
+}
+
+double fittedScale(double scale, double fitting)
+{
+    return scale <= fitting ? scale : std::max(fitting, std::min(scale, kMinScale));
 }
 
 double increasedScale(double scale)
@@ -64,6 +69,15 @@ QPoint centred(const QRect& available, QSize window)
     const int left = truncated((available.width() - window.width()) / 2.0 + available.left());
     const int top = truncated((available.height() - window.height()) / 2.0 + available.top());
     return {left, top};
+}
+
+QPoint keptInside(const QRect& available, const QRect& frame)
+{
+    const auto along = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {along(frame.left(), frame.width(), available.left(), available.width()),
+            along(frame.top(), frame.height(), available.top(), available.height())};
 }
 
 }  // namespace WindowGeometry

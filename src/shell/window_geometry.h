@@ -2,6 +2,7 @@
 // face scale, the pane flags and the screen's available area.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -36,8 +37,14 @@ double clampedScale(double scale);
 // by width when it is narrower than the face's 12:7, else by height.
 double resizedScale(QSize content, bool tape, bool mem);
 
-// Maximum Size: the largest face that fits the available area beside the panels.
-double maximumScale(QSize available, bool tape, bool mem);
+// The largest scale whose window, with its frame, menu bar and shown panels, fits the
+// available area: Maximum Size, and the bound of every size the program sets. Not
+// clamped: a very large area gives more than 1.0, a very small one less than 0.25.
+double fittingScale(QSize available, QMargins frame, int menuHeight, bool tape, bool mem);
+
+// The scale a size command or the opening takes: the one asked for where its window
+// fits, else the largest that fits, but not below 0.25 unless asked for.
+double fittedScale(double scale, double fitting);
 
 double increasedScale(double scale);
 double decreasedScale(double scale);
@@ -45,5 +52,10 @@ double decreasedScale(double scale);
 // The top-left corner that centres a window of this size in the available area;
 // not clamped, so a larger window starts before the area.
 QPoint centred(const QRect& available, QSize window);
+
+// The top-left corner that brings a frame into the available area, moving it no
+// further than it must; a frame larger than the area starts at the area's top-left,
+// so the title bar and the menu stay in reach.
+QPoint keptInside(const QRect& available, const QRect& frame);
 
 }  // namespace WindowGeometry

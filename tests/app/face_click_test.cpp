@@ -160,3 +160,40 @@ TEST_F(FaceClicks, KeysMatchTheirDesignAndIndexes)
                              .intersects(QRect(calc->Key(j)->oX, calc->Key(j)->oY, calc->Key(j)->oW, calc->Key(j)->oH)));
     }
 }
+
+// The face as the user sees it, row by row, each cell naming the key index it
+// presses: written from the keyboard's legends, not from the face's own table, so
+// two keys with swapped rectangles fail here.
+TEST_F(FaceClicks, EachCellOfTheKeyboardPressesItsKey)
+{
+    const int rows[4][10] = {
+        // n   i  PV PMT  FV CHS   7   8   9   ÷
+        {11, 12, 13, 14, 15, 16, 7, 8, 9, 10},
+        // y^x 1/x %T  D%   % EEX   4   5   6   ×
+        {18, 19, 20, 21, 22, 23, 4, 5, 6, 17},
+        // R/S SST R↓ x⇄y CLx ENTER 1  2   3   −
+        {25, 26, 27, 28, 29, 30, 1, 2, 3, 24},
+        // ON   f   g STO RCL ENTER 0   .  Σ+   +
+        {32, 33, 34, 35, 36, 30, 0, 37, 38, 31},
+    };
+    for (const double scale : {0.3, 1.0}) {
+        showFace(scale);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 10; ++column) {
+                // ON switched the calculator off, R/S started a run, f and g are pending.
+                calc->stopRunTimer();
+                Calculator::resetModes();
+                resetCalculator();
+                const int expected = rows[row][column];
+                // The middle of the cell: 235 units from one column to the next, 230 between rows.
+                const QPoint centre = designPoint(50 + 235 * column + 92, 510 + 230 * row + 70);
+                QTest::mousePress(calc->windowHandle(), Qt::LeftButton, {}, centre);
+                std::vector<int> down;
+                for (int i = 0; i < 39; ++i)
+                    if (calc->Key(i)->down)
+                        down.push_back(i);
+                QTest::mouseRelease(calc->windowHandle(), Qt::LeftButton, {}, centre);
+                EXPECT_EQ(down, std::vector<int>{expected}) << "row " << row << " column " << column << " at " << scale;
+            }
+    }
+}

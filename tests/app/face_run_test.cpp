@@ -95,10 +95,10 @@ TEST_F(FaceRun, AStepThatThrowsStopsTheRunOnThatStep)
     JammedTape jammed;
     Global_Variables::objTape = &jammed;
     printing();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.errors.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.messages.empty(); }, 2000));
     printing(false);
-    EXPECT_EQ(dialogs.errors.size(), 1U);
-    EXPECT_NE(dialogs.errors[0].find("tape jammed"), std::string::npos);
+    EXPECT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_NE(dialogs.messages[0].find("tape jammed"), std::string::npos);
     EXPECT_FALSE(Calculator::bPrgRun);
     EXPECT_FALSE(Calculator::bPause);
     EXPECT_FALSE(calc->RSTimer()->isActive());
@@ -109,5 +109,5 @@ TEST_F(FaceRun, AStepThatThrowsStopsTheRunOnThatStep)
     EXPECT_EQ(calc->drawn.back(), Calculator::dspLine);
     // No further box: the timer is off.
     QTest::qWait(300);
-    EXPECT_EQ(dialogs.errors.size(), 1U);
+    EXPECT_EQ(dialogs.messages.size(), 1U);
 }

@@ -53,16 +53,59 @@ TEST(ShellGeometry, ResizeRuleTakesTheFaceArea)
     EXPECT_EQ(layoutFor(resizedScale(QSize(2000, 500), false, false), false, false).window, QSize(857, 500));
 }
 
-TEST(ShellGeometry, MaximumSizeAndCentring)
+TEST(ShellGeometry, TheFittingScaleIsTheLargestWhoseWholeWindowFits)
 {
-    EXPECT_EQ(maximumScale(QSize(1920, 1040), true, true), 0.5142857142857142);
-    EXPECT_EQ(maximumScale(QSize(1920, 1040), false, false), 0.7428571428571429);
-    EXPECT_EQ(maximumScale(QSize(1920, 1040), true, false), 0.6958333333333333);
-    EXPECT_EQ(maximumScale(QSize(3840, 2120), false, false), 1.5142857142857142);  // not clamped
+    struct Case {
+        QSize area;
+        QMargins frame;
+        int menu;
+        bool tape, mem;
+    };
+    const Case cases[] = {
+        {QSize(1920, 1040), {}, 0, false, false},          {QSize(1920, 1040), {}, 0, true, false},
+        {QSize(1920, 1040), {}, 0, true, true},            {QSize(1920, 1040), {4, 30, 4, 4}, 25, true, true},
+        {QSize(1024, 768), {2, 2, 2, 2}, 21, false, true}, {QSize(1024, 768), {2, 2, 2, 2}, 21, true, false},
+        {QSize(3000, 1200), {8, 40, 8, 8}, 30, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto whole = [&c](double scale) {
+            return layoutFor(scale, c.tape, c.mem).window.grownBy(c.frame) + QSize(0, c.menu);
+        };
+        const double s = fittingScale(c.area, c.frame, c.menu, c.tape, c.mem);
+        const QSize fits = whole(s);
+        const QSize over = whole(s + 0.001);
+        EXPECT_TRUE(fits.width() <= c.area.width() && fits.height() <= c.area.height()) << s;
+        EXPECT_TRUE(over.width() > c.area.width() || over.height() > c.area.height()) << s;
+    }
+    // Not clamped to the opening's bound.
+    EXPECT_EQ(fittingScale(QSize(3840, 2120), {}, 0, false, false), 1.5142857142857142);
 
+    EXPECT_EQ(fittedScale(0.5, 0.42), 0.42);
+    EXPECT_EQ(fittedScale(0.3, 0.42), 0.3);
+    EXPECT_EQ(fittedScale(0.5, 0.2), 0.25) << "a screen too small for any face keeps the smallest";
+    EXPECT_EQ(fittedScale(0.2, 0.2), 0.2) << "Maximum Size's own scale below 0.25 stays";
+}
+
+TEST(ShellGeometry, CentringAndKeepingInside)
+{
     EXPECT_EQ(centred(QRect(0, 0, 1920, 1040), QSize(1351, 400)).x(), 284);
     EXPECT_EQ(centred(QRect(0, 0, 1920, 1040), QSize(2021, 400)).x(), -50);  // toward zero
     EXPECT_EQ(centred(QRect(100, 30, 1920, 1040), QSize(720, 421)), QPoint(700, 339));
+
+    const QRect area(100, 30, 1000, 700);
+    struct Case {
+        QRect frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {QRect(200, 100, 500, 400), QPoint(200, 100)},  // inside: stays
+        {QRect(800, 100, 500, 400), QPoint(600, 100)},  // past the right edge
+        {QRect(200, 500, 500, 400), QPoint(200, 330)},  // past the bottom
+        {QRect(-50, -40, 500, 400), QPoint(100, 30)},   // before the left and top
+        {QRect(300, 200, 1200, 900), QPoint(100, 30)},  // larger: the title bar in reach
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keptInside(area, c.frame), c.expected) << c.frame.x() << "," << c.frame.y();
 }
 
 TEST(ShellGeometry, SizeSteps)

@@ -6,11 +6,11 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "engine/global_methods.h"
 #include "memfiles/wfile_data.h"
 #include "settings_dialog/settings_window.h"
-#include "shell/window_geometry.h"
 
 class ShellMenu : public ShellTest {};
 
@@ -126,26 +126,39 @@ TEST_F(ShellMenu, SizeMarksAreExactAndFollowTheSteps)
         choose("mViewPlus5");
     EXPECT_EQ(Global_Variables::scrScale, 0.39999999999999997);
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, false}));
+    // Increase Size goes on past 1.0 until the window fills the screen.
     for (int i = 0; i < 40; ++i)
         choose("mViewPlus5");
-    EXPECT_EQ(Global_Variables::scrScale, WindowGeometry::kMaxStepScale);
+    EXPECT_GT(Global_Variables::scrScale, 1.0);
+    const QRect area = QGuiApplication::screens().first()->availableGeometry();
+    EXPECT_TRUE(area.contains(window()->frameGeometry()));
 }
 
 TEST_F(ShellMenu, FixedAndMaximumSizesCentreTheWindow)
 {
     start();
     const QRect area = QGuiApplication::screens().first()->availableGeometry();
+    const auto expectCentred = [&](const char* step) {
+        const QPoint offset = window()->frameGeometry().center() - area.center();
+        EXPECT_LE(std::abs(offset.x()), 1) << step;
+        EXPECT_LE(std::abs(offset.y()), 1) << step;
+    };
     Global_Variables::bWinTape = true;
     choose("mViewFull");
-    EXPECT_EQ(Global_Variables::scrScale, WindowGeometry::maximumScale(area.size(), true, false));
-    EXPECT_EQ(window()->pos(), WindowGeometry::centred(area, window()->size()));
+    expectCentred("Maximum Size");
+    // The whole window fills the area's width or height.
+    const QRect full = window()->frameGeometry();
+    EXPECT_TRUE(area.contains(full));
+    EXPECT_TRUE(full.width() >= area.width() - 1 || full.height() >= area.height() - 1);
     choose("mViewMedium");
     EXPECT_EQ(window()->centralWidget()->size(), QSize(960 + 250, 560));
-    EXPECT_EQ(window()->pos(), WindowGeometry::centred(area, window()->size()));
+    expectCentred("Medium Size");
     // Increase and Decrease keep the window where it is.
     window()->move(window()->pos() + QPoint(7, 5));
     const QPoint kept = window()->pos();
     choose("mViewPlus5");
+    EXPECT_EQ(window()->pos(), kept);
+    choose("mViewMinus5");
     EXPECT_EQ(window()->pos(), kept);
 }
 

@@ -201,14 +201,15 @@ TEST_F(ShellStart, AnExceptionAtAKeyIsReportedAndTheNextKeyWorks)
     ThrowingSound throwing;
     Global_Variables::objSound = &throwing;
     QTest::keyClick(keyField(), Qt::Key_7, Qt::NoModifier);
-    ASSERT_FALSE(dialogs.errors.empty());
-    EXPECT_EQ(dialogs.errors.front(), "std::runtime_error\r\rM");
-    dialogs.errors.clear();
+    EXPECT_TRUE(dialogs.errors.empty()) << "the plain box, not the calculator's error box";
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.front(), "std::runtime_error\r\rM");
+    dialogs.messages.clear();
     Global_Variables::objSound = &sound;
     typeText("5");
     QTest::keyClick(keyField(), Qt::Key_Return);
     EXPECT_EQ(Calculator::Stk[1], 5);
-    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ShellStart, OnWithQuitOnOnClosesAfterTheKeyPress)
