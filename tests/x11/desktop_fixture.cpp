@@ -1,7 +1,6 @@
 #include "desktop_fixture.h"
 
-#include <X11/keysym.h>
-
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -11,9 +10,31 @@
 #include "shell/key_input.h"
 #include "shell/main_menu_bar.h"
 
+// After Qt's headers, whose names Xlib's macros would break.
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+
 namespace {
-constexpr int kKeyGapMs = 25;  // also keeps a release and the next press apart in time
-}
+constexpr int kKeyGapMs = 15;  // also keeps a release and the next press apart in time
+constexpr int kArrivalMs = 10000;
+
+// Counts the key events the application takes from the server, so that a test
+// waits for each key to arrive rather than for a time that a busy machine exceeds.
+class KeyEventCounter final : public QAbstractNativeEventFilter {
+public:
+    int seen = 0;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "xcb_generic_event_t") {
+            const int kind = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
+            if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE)
+                ++seen;
+        }
+        return false;
+    }
+};
+KeyEventCounter keyEvents;
+}  // namespace
 
 QString DesktopTest::userFolder() const
 {
@@ -55,14 +76,25 @@ void DesktopTest::startApp(QSize screen, const QByteArray& settingsFile)
     static char name[] = "q7x_x11_tests";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<App>(argc, argv);
+    app->installNativeEventFilter(&keyEvents);
     app->start();
     Global_Variables::objSound = &sound;
     Global_Variables::objSpeech = &speech;
     Global_Variables::objDialogs = &dialogs;
     ASSERT_TRUE(shell() && window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window(), 5000));
+    ASSERT_TRUE(waitForActive(window()));
     pump(200);
     ASSERT_EQ(QApplication::focusWidget(), window()->efKeyInput());
+}
+
+bool DesktopTest::waitForActive(QWidget* topLevel)
+{
+    // A window mapped while the window manager is still starting is left unfocused;
+    // it is then activated as a pager or a click on it would.
+    if (QTest::qWaitForWindowActive(topLevel, 2000))
+        return true;
+    x.activate(topLevel->winId());
+    return QTest::qWaitForWindowActive(topLevel, kArrivalMs);
 }
 
 void DesktopTest::TearDown()
@@ -74,6 +106,7 @@ void DesktopTest::TearDown()
             widget->close();
         pump(20);
         Global_Variables::installNullInterfaces();
+        app->removeNativeEventFilter(&keyEvents);
         app.reset();
     }
     x.stop();
@@ -84,12 +117,24 @@ void DesktopTest::pump(int ms)
     QTest::qWait(ms);
 }
 
+void DesktopTest::sendKey(unsigned long keysym, bool down, bool awaited)
+{
+    const int before = keyEvents.seen;
+    if (down)
+        x.keyDown(keysym);
+    else
+        x.keyUp(keysym);
+    if (awaited) {
+        EXPECT_TRUE(QTest::qWaitFor([before] { return keyEvents.seen > before; }, kArrivalMs))
+            << "keysym " << keysym << " never reached the application";
+    }
+    pump(kKeyGapMs);
+}
+
 void DesktopTest::tap(unsigned long keysym)
 {
-    x.keyDown(keysym);
-    pump(kKeyGapMs);
-    x.keyUp(keysym);
-    pump(kKeyGapMs);
+    sendKey(keysym, true);
+    sendKey(keysym, false);
 }
 
 void DesktopTest::type(std::string_view text)
@@ -112,25 +157,30 @@ void DesktopTest::typeControl(unsigned long keysym, bool controlFirst)
 
 void DesktopTest::typeWith(unsigned long modifier, unsigned long keysym, bool modifierFirst)
 {
-    x.keyDown(modifier);
-    pump(kKeyGapMs);
-    x.keyDown(keysym);
-    pump(kKeyGapMs);
-    x.keyUp(modifierFirst ? modifier : keysym);
-    pump(kKeyGapMs);
-    x.keyUp(modifierFirst ? keysym : modifier);
-    pump(kKeyGapMs);
+    sendKey(modifier, true);
+    sendKey(keysym, true);
+    sendKey(modifierFirst ? modifier : keysym, false);
+    sendKey(modifierFirst ? keysym : modifier, false);
 }
 
 void DesktopTest::clickFaceKey(int keyIndex)
 {
-    x.moveMouse(globalRect(face()->Key(keyIndex)).center());
+    const KbdKeyMaster* key = face()->Key(keyIndex);
+    click(key, [key] { return key->down; });
+    EXPECT_TRUE(QTest::qWaitFor([key] { return !key->down; }, kArrivalMs)) << "key " << keyIndex << " kept down";
+    movePointerAway();
+}
+
+void DesktopTest::click(const QWidget* widget, const std::function<bool()>& pressed)
+{
+    x.moveMouse(globalRect(widget).center());
     pump(kKeyGapMs);
     x.mouseButton(true);
+    EXPECT_TRUE(QTest::qWaitFor(pressed, kArrivalMs)) << "the press on " << widget->objectName().toStdString()
+                                                      << " never arrived";
     pump(kKeyGapMs);
     x.mouseButton(false);
     pump(kKeyGapMs);
-    movePointerAway();
 }
 
 void DesktopTest::movePointerAway()

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ protected:
     // sound, speech and message boxes; returns once the main window is active.
     void startApp(QSize screen, const QByteArray& settingsFile = {});
 
+    // Waits until a top-level window of the application has the focus.
+    bool waitForActive(QWidget* topLevel);
+
     static AppShell* shell() { return AppShell::instance(); }
     static MainWindow* window() { return shell()->mainWindow(); }
     static CalcContainer* face() { return CalcContainer::getInstance(); }
@@ -45,6 +49,9 @@ protected:
     // Lets the application handle what the server sent it.
     static void pump(int ms = 40);
 
+    // A key's press or release, returning once the application has it; one that
+    // may find no window of it focused (the press closed one) is not awaited.
+    void sendKey(unsigned long keysym, bool down, bool awaited = true);
     // Presses and releases each character of a text (digits, '.', '\n' for Return).
     void type(std::string_view text);
     void tap(unsigned long keysym);
@@ -55,6 +62,8 @@ protected:
     void typeWith(unsigned long modifier, unsigned long keysym, bool modifierFirst);
     // A click of the mouse on a face key, the pointer then taken off the window.
     void clickFaceKey(int keyIndex);
+    // A click in the middle of a widget; the release waits until the press shows.
+    void click(const QWidget* widget, const std::function<bool()>& pressed);
     void movePointerAway();
 
     // Chooses a menu item as the user would, its states renewed first.

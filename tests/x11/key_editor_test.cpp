@@ -19,19 +19,15 @@ protected:
     {
         choose("mFileSettings");
         SettingsWindow* settings = SettingsWindow::instance();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(settings, 5000));
+        EXPECT_TRUE(waitForActive(settings));
         pump();
         return settings;
     }
 
+    // Buttons and fields take the focus on the press.
     void click(QWidget* widget)
     {
-        x.moveMouse(globalRect(widget).center());
-        pump();
-        x.mouseButton(true);
-        pump();
-        x.mouseButton(false);
-        pump();
+        DesktopTest::click(widget, [widget] { return QApplication::focusWidget() == widget; });
     }
 
     // Tab or Shift+Tab as often as it takes to come round; the controls it reached.
@@ -39,13 +35,13 @@ protected:
     {
         std::set<QWidget*> reached;
         if (back)
-            x.keyDown(XK_Shift_L);
+            sendKey(XK_Shift_L, true);
         for (int i = 0; i < 64; ++i) {
             tap(XK_Tab);
             reached.insert(QApplication::focusWidget());
         }
         if (back)
-            x.keyUp(XK_Shift_L);
+            sendKey(XK_Shift_L, false);
         pump();
         return reached;
     }
@@ -82,10 +78,12 @@ TEST_F(KeyEditorTest, EscapeInAFieldClosesTheWindowAndAssignsNothing)
         QLineEdit* field = settings->kbdEquiv->efT(keyIndex);
         click(field);
         ASSERT_EQ(QApplication::focusWidget(), field);
-        tap(XK_Escape);
+        const auto before = Settings_Vars::keyAsciiEquiv;
+        sendKey(XK_Escape, true);
+        sendKey(XK_Escape, false, false);
         pump();
         EXPECT_TRUE(!settings || !settings->isVisible()) << "field " << keyIndex;
-        EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::defaultKeyEquivalents()) << "field " << keyIndex;
+        EXPECT_EQ(Settings_Vars::keyAsciiEquiv, before) << "field " << keyIndex;
         if (settings)
             settings->close();
         pump();

@@ -93,7 +93,7 @@ TEST_P(ShiftedKeyTest, ShowsWhatAClickOnItsFaceKeyShows)
     choose("mEditReset");
     const QImage clicked = afterTwoEnterThree([&, label = key.label] { clickFaceKey(KeyHelper::keyIndex(label)); });
 
-    EXPECT_NE(clicked, entry) << "the key must change what the display shows";
+    EXPECT_TRUE(clicked != entry) << "the key must change what the display shows";
     EXPECT_TRUE(typedPressed.empty()) << "key index " << typedPressed.front() << " left drawn pressed";
     EXPECT_TRUE(typed == clicked) << "typed and clicked faces differ";
     if (typed != clicked) {

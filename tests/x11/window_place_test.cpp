@@ -1,6 +1,7 @@
 // The main window on real screens with a window manager: after every size command
 // and at start-up, its frame, title bar and menu lie inside the area for windows.
 #include <QAction>
+#include <QElapsedTimer>
 #include <sstream>
 #include <tuple>
 
@@ -36,10 +37,14 @@ protected:
     QRect settledFrame()
     {
         QRect last = x.frameOf(window()->winId());
-        for (int stable = 0, tries = 0; stable < 10 && tries < 150; ++tries) {
+        QElapsedTimer still, total;
+        still.start();
+        total.start();
+        while (still.elapsed() < 400 && total.elapsed() < 5000) {
             pump(30);
             const QRect now = x.frameOf(window()->winId());
-            stable = now == last ? stable + 1 : 0;
+            if (now != last)
+                still.restart();
             last = now;
         }
         return last;

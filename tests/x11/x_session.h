@@ -35,6 +35,9 @@ public:
     // Whether the keysym is on the shifted level of its key.
     bool needsShift(unsigned long keysym);
 
+    // Asks the window manager to activate a window, as a pager does for the user.
+    void activate(unsigned long window);
+
     void moveMouse(QPoint at);
     void mouseButton(bool down);
 
