@@ -122,7 +122,7 @@ BENCHMARK(BM_BondYieldKey)
     ->Args({1900, 0})
     ->Args({1, 0})
     ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 
 // The same f YTM as one step of a running program, one run tick.
 static void BM_BondYieldProgramTick(benchmark::State& state)
@@ -139,7 +139,7 @@ static void BM_BondYieldProgramTick(benchmark::State& state)
         benchmark::DoNotOptimize(Calculator::Stk[1]);
     }
 }
-BENCHMARK(BM_BondYieldProgramTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BondYieldProgramTick)->Unit(benchmark::kMicrosecond);
 
 // f PRICE from year 1 to 9999: every coupon of the longest bond is discounted.
 static void BM_BondPriceKey(benchmark::State& state)
@@ -152,4 +152,4 @@ static void BM_BondPriceKey(benchmark::State& state)
         benchmark::DoNotOptimize(Calculator::Stk[1]);
     }
 }
-BENCHMARK(BM_BondPriceKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BondPriceKey)->Unit(benchmark::kMicrosecond);

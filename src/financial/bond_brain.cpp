@@ -1,5 +1,6 @@
 #include "financial/bond_brain.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -41,15 +42,29 @@ BondBrain::BondBrain(double yield, double price, double settlement, double matur
     // Every coupon date is counted from maturity itself, so a day that a month
     // lacks (the 31st) is clamped in that month only and does not drift.
     const DateBrain maturityDate = dMatu;
+    const auto couponDate = [&](std::int64_t k) {
+        DateBrain date = maturityDate;
+        date.AddMonths(-static_cast<double>(monthsApart) * static_cast<double>(k));
+        return date;
+    };
     double t = dMatu.DaysTotal(basis);
     const double o = dSett.DaysTotal(basis);
     double v = 0;
     xN = 0;
-    while (t > o) {
-        dMatu = maturityDate;
-        dMatu.AddMonths(-monthsApart * (xN + 1));
-        xN = xN + 1;
-        v = t;
+    if (t > o) {
+        // The last coupon date on or before settlement. The whole coupon periods
+        // between the two months lie after settlement, so the search starts there
+        // and is a step or two from it, where stepping back from maturity would
+        // take a step per coupon.
+        const auto monthIndex = [](const DateBrain& date) {
+            return std::int64_t{int(date.dateObj->year())} * 12 + unsigned(date.dateObj->month());
+        };
+        std::int64_t k = std::max<std::int64_t>(1, (monthIndex(maturityDate) - monthIndex(dSett)) / monthsApart);
+        while (couponDate(k).DaysTotal(basis) > o)
+            ++k;
+        dMatu = couponDate(k);
+        xN = static_cast<double>(k);
+        v = couponDate(k - 1).DaysTotal(basis);
         t = dMatu.DaysTotal(basis);
     }
     xA = o - t;

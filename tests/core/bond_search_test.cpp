@@ -136,6 +136,55 @@ protected:
     }
 };
 
+TEST_F(BondSearchTest, CouponScheduleMatchesSteppingBackOneCouponAtATime)
+{
+    struct Schedule {
+        double coupons, accruedDays, daysToCoupon;
+        year_month_day lastCoupon;
+        bool operator==(const Schedule&) const = default;
+    };
+    // Back from maturity one coupon at a time until the count reaches settlement.
+    const auto stepped = [](const DateBrain& settlement, const DateBrain& maturity, bool semi, bool basis360) {
+        const std::string basis = basis360 ? "360" : "ACT";
+        const double o = settlement.DaysTotal(basis);
+        DateBrain date = maturity;
+        double t = date.DaysTotal(basis), v = 0, n = 0;
+        while (t > o) {
+            date = maturity;
+            date.AddMonths(-(semi ? 6 : 12) * (n + 1));
+            n = n + 1;
+            v = t;
+            t = date.DaysTotal(basis);
+        }
+        return Schedule{n, o - t, v - o, *date.dateObj};
+    };
+    SeededRandom random(31050);
+    for (int k = 0; k < 3000; ++k) {
+        // Month ends and leap days come often, so the clamped days are well covered.
+        const auto day = [&random](std::int64_t y) {
+            const year_month ym{year{int(y)}, month{unsigned(random.whole(1, 12))}};
+            const unsigned last = unsigned(year_month_day_last(ym.year(), month_day_last(ym.month())).day());
+            return ym / std::chrono::day{random.chance(0.4) ? last : unsigned(random.whole(1, last))};
+        };
+        const std::int64_t from = random.whole(1, 9999);
+        const std::int64_t to = random.chance(0.9) ? std::min<std::int64_t>(9999, from + random.whole(0, 40))
+                                                   : random.whole(from, 9999);
+        const year_month_day first = day(from), second = day(to);
+        if (sys_days(second) <= sys_days(first))
+            continue;
+        const bool semi = random.chance(0.7), basis360 = random.chance(0.3);
+        DateBrain settlement, maturity;
+        settlement.dateObj = first;
+        maturity.dateObj = second;
+        const BondBrain bond(0, 0, settlement.DateValue(), maturity.DateValue(), 5, 100, semi, basis360);
+        ASSERT_FALSE(Global_Variables::bError);
+        ASSERT_EQ((Schedule{bond.xN, bond.xA, bond.xDSC, *bond.dMatu.dateObj}),
+                  stepped(settlement, maturity, semi, basis360))
+            << settlement.DateValue() << " to " << maturity.DateValue() << (semi ? " semiannual" : " annual")
+            << (basis360 ? " 30/360" : "");
+    }
+}
+
 TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
 {
     std::vector<Bond> cases = {kWorkedExample, kLongestDenormal, {6.042004, 6.042018, 6.75, 0, 100}};
