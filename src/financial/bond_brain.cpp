@@ -188,8 +188,8 @@ double BondBrain::Yield(Discounting discount)
             break;
     }
 
-    // The search ends mostly by running out of rounds, so the last trial is
-    // taken only when it really prices at the target.
+    // Running out of rounds or settling says nothing of the target, so the last
+    // trial is taken only when it really prices at it.
     if (!evaluated)
         fy = Price(t, discount) - xPrice;
     if (!std::isfinite(t) || Global_Variables::bError || !(std::fabs(fy) <= 1e-6)) {
