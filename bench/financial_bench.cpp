@@ -3,9 +3,11 @@
 #include "bench_state.h"
 
 #include "engine/calculator.h"
+#include "engine/program_run.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "financial/bond_brain.h"
+#include "financial/bond_keys.h"
 #include "financial/cash_flows.h"
 #include "financial/dprc_brain.h"
 
@@ -75,3 +77,79 @@ static void BM_DecliningBalanceYear998(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DecliningBalanceYear998)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The coupon of a bond far below the smallest normal double, as keyed:
+// 1 EEX 99 CHS ENTER ENTER * * 1 EEX 25 CHS *.
+double denormalCoupon()
+{
+    const double tiny = 1e-99;
+    return tiny * tiny * tiny * 1e-25;
+}
+
+// A bond key pressed on fresh registers: i, PV and PMT, settlement in Y, maturity in X.
+void pressBondKey(void (*key)(), double i, double pv, double coupon, double settlement, double maturity)
+{
+    TvmBrain& fin = *Calculator::Fin;
+    fin.xI = i;
+    fin.PV = pv;
+    fin.PMT = coupon;
+    Calculator::Stk[2] = settlement;
+    Calculator::Stk[1] = maturity;
+    Global_Variables::bError = false;
+    key();
+}
+
+}  // namespace
+
+// f YTM over the longest bonds there are; arguments: settlement year, a denormal coupon.
+static void BM_BondYieldKey(benchmark::State& state)
+{
+    resetCalculator();
+    const double settlement = 1.01 + static_cast<double>(state.range(0)) / 1e6;
+    const double coupon = state.range(1) != 0 ? denormalCoupon() : 6.75;
+    const double price = state.range(1) != 0 ? 999 : 97;
+    for (auto _ : state) {
+        pressBondKey(Calculator::Key4222, 0, price, coupon, settlement, 12.319999);
+        if (Global_Variables::bError)
+            state.SkipWithError("the yield search failed");
+        benchmark::DoNotOptimize(Calculator::Stk[1]);
+    }
+}
+BENCHMARK(BM_BondYieldKey)
+    ->ArgNames({"settlementYear", "denormalCoupon"})
+    ->Args({1900, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same f YTM as one step of a running program, one run tick.
+static void BM_BondYieldProgramTick(benchmark::State& state)
+{
+    resetCalculator();
+    Calculator::PrgLst[1] = "42|22";
+    for (auto _ : state) {
+        pressBondKey([] {}, 0, 999, denormalCoupon(), 1.010001, 12.319999);
+        Calculator::prgLine = 1;
+        Calculator::bPrgRun = true;
+        ProgramRun::RSTimer_Action();
+        if (Global_Variables::bError)
+            state.SkipWithError("the yield search failed");
+        benchmark::DoNotOptimize(Calculator::Stk[1]);
+    }
+}
+BENCHMARK(BM_BondYieldProgramTick)->Unit(benchmark::kMicrosecond);
+
+// f PRICE from year 1 to 9999: every coupon of the longest bond is discounted.
+static void BM_BondPriceKey(benchmark::State& state)
+{
+    resetCalculator();
+    for (auto _ : state) {
+        pressBondKey(Calculator::Key4221, 4.75, 0, 6.75, 1.010001, 12.319999);
+        if (Global_Variables::bError)
+            state.SkipWithError("the price failed");
+        benchmark::DoNotOptimize(Calculator::Stk[1]);
+    }
+}
+BENCHMARK(BM_BondPriceKey)->Unit(benchmark::kMicrosecond);

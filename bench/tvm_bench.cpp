@@ -5,20 +5,27 @@
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
+#include "financial/tvm_keys.h"
 
-// The rate of a 30-year mortgage: every solve runs the whole bisection.
+static void setRegisters(double n, double i, double pv, double pmt, double fv)
+{
+    TvmBrain& fin = *Calculator::Fin;
+    fin.N = n;
+    fin.xI = i;
+    fin.PV = pv;
+    fin.PMT = pmt;
+    fin.FV = fv;
+    Global_Variables::bError = false;
+}
+
+// The rate of a 30-year mortgage, found by bisection.
 static void BM_TvmSolveRate(benchmark::State& state)
 {
     resetCalculator();
     Settings_Vars::bDecPer = state.range(0) != 0;
     TvmBrain& fin = *Calculator::Fin;
     for (auto _ : state) {
-        fin.N = 360;
-        fin.xI = 0;
-        fin.PV = 100000;
-        fin.PMT = -599.55;
-        fin.FV = 0;
-        Global_Variables::bError = false;
+        setRegisters(360, 0, 100000, -599.55, 0);
         fin.CalcI();
         benchmark::DoNotOptimize(fin.xI);
     }
@@ -31,14 +38,23 @@ static void BM_TvmSolveRateByScan(benchmark::State& state)
     resetCalculator();
     TvmBrain& fin = *Calculator::Fin;
     for (auto _ : state) {
-        fin.N = 2;
-        fin.xI = 50;
-        fin.PV = -100;
-        fin.PMT = 230;
-        fin.FV = -362;
-        Global_Variables::bError = false;
+        setRegisters(2, 50, -100, 230, -362);
         fin.CalcI();
         benchmark::DoNotOptimize(fin.xI);
     }
 }
 BENCHMARK(BM_TvmSolveRateByScan);
+
+// f AMORT over the largest count of periods it takes: one step per period.
+static void BM_AmortizeMostPeriods(benchmark::State& state)
+{
+    resetCalculator();
+    TvmBrain& fin = *Calculator::Fin;
+    for (auto _ : state) {
+        setRegisters(0, 0.5, 100000, -600, 0);
+        Calculator::Stk[1] = 100000;
+        Calculator::Key4211();
+        benchmark::DoNotOptimize(fin.PV);
+    }
+}
+BENCHMARK(BM_AmortizeMostPeriods)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,24 @@
-// The GUI benchmarks need one QApplication, made before any widget.
+// The GUI benchmarks need one QApplication, made before any widget and outliving
+// every widget the benchmarks keep.
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <utility>
+#include <vector>
+
+#include "gui_bench.h"
+
+namespace {
+std::vector<std::function<void()>>& releases()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+}  // namespace
+
+void GuiBench::releaseBeforeQuit(std::function<void()> release)
+{
+    releases().push_back(std::move(release));
+}
 
 int main(int argc, char** argv)
 {
@@ -12,5 +30,10 @@ int main(int argc, char** argv)
         return 1;
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    while (!releases().empty()) {
+        const std::function<void()> release = std::move(releases().back());
+        releases().pop_back();
+        release();
+    }
     return 0;
 }

@@ -1,8 +1,9 @@
-// The shell's costs: a cold start of the real calculator against a bare Qt widget,
-// each in its own child process, and a layout of the window with both panels.
+// The shell's costs: a cold start of the real calculator against a bare Qt widget
+// linked to Qt Widgets alone, each in its own child process, and a layout of the
+// window with both panels.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/global_variables.h"
+#include "gui_bench.h"
 #include "shell/app.h"
 
 extern char** environ;
@@ -27,7 +29,18 @@ struct Run {
     bool ok = false;
 };
 
-// Runs the probe once, offscreen, with its per-user folders in the given home.
+// The peak the probe reports of itself on standard output ("peak_kib <n>").
+double reportedPeakMiB(int output)
+{
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(output, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    const std::size_t at = text.rfind("peak_kib ");
+    return at == std::string::npos ? 0 : std::stod(text.substr(at + 9)) / 1024.0;
+}
+
+// Runs a probe once, offscreen, with its per-user folders in the given home.
 Run runProbe(const std::string& probe, const char* mode, const QString& home)
 {
     std::vector<std::string> env;
@@ -49,26 +62,41 @@ Run runProbe(const std::string& probe, const char* mode, const QString& home)
     envp.push_back(nullptr);
     std::string path = probe;
     std::string arg = mode;
-    char* argv[] = {path.data(), arg.data(), nullptr};
+    char* argv[] = {path.data(), arg.empty() ? nullptr : arg.data(), nullptr};
 
     Run run;
+    int output[2];
+    if (pipe(output) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
     const auto begin = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned != 0) {
+        close(output[0]);
         return run;
+    }
+    const double peak = reportedPeakMiB(output[0]);
+    close(output[0]);
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    if (waitpid(pid, &status, 0) != pid)
         return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakMiB = peak;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && peak > 0;
     return run;
 }
 
 void BM_ColdStart(benchmark::State& state)
 {
-    const std::string probe = (QCoreApplication::applicationDirPath() + "/q7x_shell_probe").toStdString();
+    const QString folder = QCoreApplication::applicationDirPath();
+    const std::string probe = (folder + "/q7x_shell_probe").toStdString();
+    const std::string anchor = (folder + "/q7x_bare_probe").toStdString();
     QTemporaryDir home;
     for (const char* sub : {".local/share", ".config", ".cache", "runtime"})
         QDir(home.path()).mkpath(QString::fromLatin1(sub));
@@ -77,8 +105,9 @@ void BM_ColdStart(benchmark::State& state)
     double app = 0;
     double bare = 0;
     double peak = 0;
+    double barePeak = 0;
     for (auto _ : state) {
-        const Run b = runProbe(probe, "bare", home.path());
+        const Run b = runProbe(anchor, "", home.path());
         const Run a = runProbe(probe, "app", home.path());
         if (!a.ok || !b.ok) {
             state.SkipWithError("the probe did not start and quit cleanly");
@@ -88,10 +117,12 @@ void BM_ColdStart(benchmark::State& state)
         app += a.seconds;
         bare += b.seconds;
         peak = std::max(peak, a.peakMiB);
+        barePeak = std::max(barePeak, b.peakMiB);
     }
     state.counters["bare_ms"] = benchmark::Counter(bare * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = app / bare;
     state.counters["peak_rss_MiB"] = peak;
+    state.counters["bare_peak_rss_MiB"] = barePeak;
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -103,6 +134,7 @@ void BM_UpdateLayoutBothPanels(benchmark::State& state)
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         shell = std::make_unique<AppShell>();
         shell->Event_Open();
+        GuiBench::releaseBeforeQuit([] { shell.reset(); });
     }
     Global_Variables::bWinTape = true;
     Global_Variables::bWinMem = true;

@@ -1,5 +1,8 @@
 #include "financial/bond_brain.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -9,6 +12,7 @@
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "financial/report_detail.h"
+#include "financial/search_rounds.h"
 
 BondBrain::BondBrain(double yield, double price, double settlement, double maturity, double coupon,
                      double redemption, bool semi, bool basis360)
@@ -38,22 +42,57 @@ BondBrain::BondBrain(double yield, double price, double settlement, double matur
     // Every coupon date is counted from maturity itself, so a day that a month
     // lacks (the 31st) is clamped in that month only and does not drift.
     const DateBrain maturityDate = dMatu;
+    const auto couponDate = [&](std::int64_t k) {
+        DateBrain date = maturityDate;
+        date.AddMonths(-static_cast<double>(monthsApart) * static_cast<double>(k));
+        return date;
+    };
     double t = dMatu.DaysTotal(basis);
     const double o = dSett.DaysTotal(basis);
     double v = 0;
     xN = 0;
-    while (t > o) {
-        dMatu = maturityDate;
-        dMatu.AddMonths(-monthsApart * (xN + 1));
-        xN = xN + 1;
-        v = t;
+    if (t > o) {
+        // The last coupon date on or before settlement. The whole coupon periods
+        // between the two months lie after settlement, so the search starts there
+        // and is a step or two from it, where stepping back from maturity would
+        // take a step per coupon.
+        const auto monthIndex = [](const DateBrain& date) {
+            return std::int64_t{int(date.dateObj->year())} * 12 + unsigned(date.dateObj->month());
+        };
+        std::int64_t k = std::max<std::int64_t>(1, (monthIndex(maturityDate) - monthIndex(dSett)) / monthsApart);
+        while (couponDate(k).DaysTotal(basis) > o)
+            ++k;
+        dMatu = couponDate(k);
+        xN = static_cast<double>(k);
+        v = couponDate(k - 1).DaysTotal(basis);
         t = dMatu.DaysTotal(basis);
     }
     xA = o - t;
     xDSC = v - o;
 }
 
-double BondBrain::Price(double yield)
+double BondBrain::discountedAnnuity(const BondBrain& bond, double ratePerPeriod)
+{
+    const double base = 1 + ratePerPeriod;
+    const double n = bond.xN;
+    const double coupon = bond.xCpn / bond.couponsPerYear();
+    const double last = std::pow(base, n - 1 + bond.periodAhead());
+    const double redemption = bond.xCall / last;
+    if (base == 1)
+        return redemption + coupon * n;
+    // The coupons form a geometric series; it is summed from its largest term (the
+    // first at positive rates, the last at negative ones), so it overflows only where
+    // the coupons themselves do, and expm1 keeps its digits at rates near 0.
+    const double logBase = std::log(base);
+    if (base < 1) {
+        const double fromLast = std::expm1(n * logBase) / std::expm1(logBase);
+        return redemption + coupon * fromLast / last;
+    }
+    const double fromFirst = std::expm1(-n * logBase) / std::expm1(-logBase);
+    return redemption + coupon * fromFirst / std::pow(base, bond.periodAhead());
+}
+
+double BondBrain::Price(double yield, Discounting discount)
 {
     const double c = couponsPerYear();
     const double x = yield / 100 / c;
@@ -63,25 +102,39 @@ double BondBrain::Price(double yield)
     const double accrued = xA * xCpn / e / c;
     if (xN <= 1)
         return (xCpn / c + xCall) / (1 + x * xDSC / e) - accrued;
-    double sum = 0;
-    for (double k = 1; k <= xN; k += 1)
-        sum += (xCpn / c) / std::pow(1 + x, k - 1 + xDSC / e);
-    return xCall / std::pow(1 + x, xN - 1 + xDSC / e) + sum - accrued;
+    return discount(*this, x) - accrued;
 }
 
-double BondBrain::Yield()
+namespace {
+
+// The two ends of the yield search and their values, bit for bit, so that a NaN or a
+// signed zero counts as unchanged only when it repeats exactly.
+using Ends = std::array<std::uint64_t, 4>;
+
+Ends bitsOf(double a, double fa, double b, double fb)
+{
+    return {std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(fa), std::bit_cast<std::uint64_t>(b),
+            std::bit_cast<std::uint64_t>(fb)};
+}
+
+}  // namespace
+
+double BondBrain::Yield(Discounting discount)
 {
     double a = xYtm;
     double b = a + 1;
-    double fa = Price(a) - xPrice;
+    double fa = Price(a, discount) - xPrice;
     if (Global_Variables::bError)
         return xYtm;
-    double fb = Price(b) - xPrice;
+    double fb = Price(b, discount) - xPrice;
     double t = 0;
     double fy = 0;
     bool evaluated = false;
 
     for (std::int64_t rounds = 0; rounds < Global_Variables::maxIteration; ++rounds) {
+        // The trial depends on the ends alone: a round that leaves them as they were
+        // is repeated to the last round, with the same trial.
+        const Ends before = bitsOf(a, fa, b, fb);
         if (fa * fb < 0) {
             t = (a + b) / 2;
         } else if (fa == fb) {
@@ -96,11 +149,11 @@ double BondBrain::Yield()
         // Pull a trial at or below -100 % a period back toward zero; a failed
         // trial here is no failure of the search.
         const auto saved = std::pair(Global_Variables::bError, Global_Variables::errMsg);
-        double price = Price(t);
+        double price = Price(t, discount);
         while (Global_Variables::bError && std::isfinite(t)) {
             Global_Variables::bError = false;
             t = 0.99 * t;
-            price = Price(t);
+            price = Price(t, discount);
         }
         std::tie(Global_Variables::bError, Global_Variables::errMsg) = saved;
         fy = price - xPrice;
@@ -131,12 +184,14 @@ double BondBrain::Yield()
             a = t;
             fa = fy;
         }
+        if (SearchRounds::stopWhenSettled && bitsOf(a, fa, b, fb) == before)
+            break;
     }
 
-    // The search ends mostly by running out of rounds, so the last trial is
-    // taken only when it really prices at the target.
+    // Running out of rounds or settling says nothing of the target, so the last
+    // trial is taken only when it really prices at it.
     if (!evaluated)
-        fy = Price(t) - xPrice;
+        fy = Price(t, discount) - xPrice;
     if (!std::isfinite(t) || Global_Variables::bError || !(std::fabs(fy) <= 1e-6)) {
         Global_Methods::setDetail("No Solution. Review the values.");
         return xYtm;
@@ -149,5 +204,5 @@ void BondBrain::Acrrued()
 {
     const double c = couponsPerYear();
     xAccr = xCpn * xA / (xA + xDSC) / c;
-    xFpfr = xDSC / (xA + xDSC);
+    xFpfr = periodAhead();
 }

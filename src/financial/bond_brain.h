@@ -24,13 +24,22 @@ public:
     BondBrain(double yield, double price, double settlement, double maturity, double coupon, double redemption,
               bool semi, bool basis360);
 
+    // The coupons still to be paid and the redemption, discounted to settlement at a
+    // rate per coupon period, for bonds of more than one coupon.
+    using Discounting = double (*)(const BondBrain& bond, double ratePerPeriod);
+    // Sums the coupons as one annuity, in a form that keeps its digits at rates near 0.
+    static double discountedAnnuity(const BondBrain& bond, double ratePerPeriod);
+
     // Price per 100 without accrued interest; a yield at or below -100 % a period
     // raises the error report (no title) and the value is not to be used.
-    double Price(double yield);
+    double Price(double yield, Discounting discount = &discountedAnnuity);
     // The yield whose price is xPrice, from the guess xYtm; a failure raises the
     // error report without a title.
-    double Yield();
+    double Yield(Discounting discount = &discountedAnnuity);
     void Acrrued();
+
+    // Part of the current coupon period that lies ahead of settlement.
+    double periodAhead() const { return xDSC / (xA + xDSC); }
 
 private:
     int couponsPerYear() const { return bSemi ? 2 : 1; }

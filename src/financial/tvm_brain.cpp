@@ -1,11 +1,14 @@
 #include "financial/tvm_brain.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "financial/report_detail.h"
+#include "financial/search_rounds.h"
 #include "operations/guarded_math.h"
 
 using Global_Variables::bError;
@@ -26,6 +29,19 @@ bool sameSign(double a, double b, double c)
 {
     return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
 }
+
+// The whole state of a bisection step, compared bit for bit: a NaN residual or a
+// signed zero repeats exactly as it was.
+struct SearchState {
+    std::uint64_t lo, rLo, hi, rHi;
+    bool error;
+    SearchState(double lo_, double rLo_, double hi_, double rHi_, bool error_)
+        : lo(std::bit_cast<std::uint64_t>(lo_)), rLo(std::bit_cast<std::uint64_t>(rLo_)),
+          hi(std::bit_cast<std::uint64_t>(hi_)), rHi(std::bit_cast<std::uint64_t>(rHi_)), error(error_)
+    {
+    }
+    bool operator==(const SearchState&) const = default;
+};
 
 constexpr double kLowestRate = -99;
 constexpr double kHighestRate = 999;
@@ -268,8 +284,11 @@ void TvmBrain::CalcI()
     }
 
     // Runs to the step bound in an ordinary solve: neighbouring ends still change sign.
+    // Once a step leaves the bracket as it was, every later step repeats it and the
+    // midpoint stays, so the search may end there with the same result.
     double r = (lo + hi) / 2;
     for (std::int64_t step = 0; step < Global_Variables::maxIteration; ++step) {
+        const SearchState before{lo, rLo, hi, rHi, bError};
         r = (lo + hi) / 2;
         const double rr = residual(r, p);
         if (std::fabs(rr) < 1e-99 || std::fabs(hi - lo) < 1e-99)
@@ -286,6 +305,8 @@ void TvmBrain::CalcI()
             lo = r;
             rLo = rr;
         }
+        if (SearchRounds::stopWhenSettled && before == SearchState{lo, rLo, hi, rHi, bError})
+            break;
     }
     // A midpoint of finite bounds: no range test is needed here.
     xI = r;

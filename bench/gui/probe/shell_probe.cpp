@@ -1,38 +1,17 @@
-// Starts, paints once and quits: the real calculator ("app") or a bare widget ("bare").
+// Starts the real calculator, paints once and quits ("app").
 // "grab <folder>" starts the real calculator, types a little, shows both panels and
 // saves the window at scales 0.3 and 0.5 as PNG pictures, to look at.
 #include <QApplication>
-#include <QEvent>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 #include <cstring>
 
 #include "engine/global_variables.h"
 #include "face/calc_container.h"
+#include "first_paint.h"
 #include "memfiles/ftypes.h"
 #include "shell/app.h"
 #include "shell/key_input.h"
-
-namespace {
-// Closes the window once the watched widget has painted.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* window) : window_(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, window_, &QWidget::close);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* window_;
-    bool done_ = false;
-};
-}  // namespace
 
 void type(QWidget* field, Qt::Key key, const QString& text)
 {
@@ -76,21 +55,16 @@ int main(int argc, char* argv[])
         App application(argc, argv);
         return grab(application, QString::fromLocal8Bit(argv[2]));
     }
-    const bool app = argc > 1 && std::strcmp(argv[1], "app") == 0;
-    if (app) {
+    if (argc > 1 && std::strcmp(argv[1], "app") == 0) {
         Ftypes::_Initialize();
         App application(argc, argv);
         application.start();
         QWidget* window = AppShell::instance()->mainWindow();
         FirstPaint watch(window);
         CalcContainer::getInstance()->installEventFilter(&watch);
-        return App::exec();
+        const int status = App::exec();
+        reportPeakMemory();
+        return status;
     }
-    QApplication application(argc, argv);
-    QWidget window;
-    window.resize(720, 420);
-    FirstPaint watch(&window);
-    window.installEventFilter(&watch);
-    window.show();
-    return QApplication::exec();
+    return 2;
 }

@@ -1,0 +1,283 @@
+#include <array>
+#include <cstdio>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core_fixture.h"
+#include "engine/global_methods.h"
+#include "financial/bond_brain.h"
+#include "financial/bond_keys.h"
+#include "financial/search_rounds.h"
+#include "seeded_random.h"
+
+using namespace std::chrono;
+
+namespace {
+
+struct Bond {
+    double settlement, maturity;  // date numbers
+    double coupon;                // the PMT register
+    double i, pv;                 // the yield (or the search's guess) and the price
+};
+
+double dateNumber(sys_days day)
+{
+    DateBrain date;
+    date.dateObj = year_month_day(day);
+    return date.DateValue();
+}
+
+// The coupon of 1 EEX 99 CHS ENTER ENTER * * 1 EEX 25 CHS *: below every normal double.
+double denormalCoupon()
+{
+    const double tiny = 1e-99;
+    return tiny * tiny * tiny * 1e-25;
+}
+
+const Bond kWorkedExample{4.282004, 6.042018, 6.75, 4.75, 120.37956};
+const Bond kLongest{1.010001, 12.319999, 6.75, 4.75, 97};
+const Bond kLongestDenormal{1.010001, 12.319999, denormalCoupon(), 0, 999};
+
+// Coupons summed one by one, each discounted by its own power.
+double termByTerm(const BondBrain& bond, double x)
+{
+    const double c = bond.bSemi ? 2 : 1;
+    const double e = bond.xA + bond.xDSC;
+    double sum = 0;
+    for (double k = 1; k <= bond.xN; k += 1)
+        sum += (bond.xCpn / c) / std::pow(1 + x, k - 1 + bond.xDSC / e);
+    return bond.xCall / std::pow(1 + x, bond.xN - 1 + bond.xDSC / e) + sum;
+}
+
+// Bonds of a day to fifty years, a few of them many centuries long; coupons of every
+// size, a zero coupon and the denormal one; yields of every sign, some very near 0.
+class BondCases {
+public:
+    explicit BondCases(std::uint64_t seed) : random_(seed) {}
+
+    Bond next()
+    {
+        const bool centuries = random_.chance(0.01);
+        const sys_days settlement{days(centuries ? random_.whole(-719162, -100000) : random_.whole(-7300, 29200))};
+        const std::int64_t term = centuries ? random_.whole(1, 2932896 + 719162 - 1) : random_.whole(1, 18262);
+        const sys_days maturity = min(settlement + days(term), sys_days(9999y / December / 31));
+        const double kind = random_.unit();
+        const double coupon = kind < 0.1    ? 0.0
+                              : kind < 0.12 ? denormalCoupon()
+                              : kind < 0.14 ? random_.spread(-8, 5)
+                                            : random_.between(0, 15);
+        return {dateNumber(settlement), dateNumber(maturity), coupon, yield(), 0};
+    }
+
+    // In percent a year, from a loss of almost all to many times the money.
+    double yield()
+    {
+        const double kind = random_.unit();
+        if (kind < 0.05)
+            return 0;
+        if (kind < 0.25)
+            return random_.spread(-14, -1);
+        return random_.between(-150, 300);
+    }
+
+    SeededRandom& random() { return random_; }
+
+private:
+    SeededRandom random_;
+};
+
+BondBrain brainOf(const Bond& b)
+{
+    return BondBrain(b.i, b.pv, b.settlement, b.maturity, b.coupon, 100, true, false);
+}
+
+}  // namespace
+
+class BondSearchTest : public CoreTest {
+protected:
+    void TearDown() override
+    {
+        SearchRounds::stopWhenSettled = true;
+        CoreTest::TearDown();
+    }
+
+    // f YTM on fresh registers; what it leaves: the stack, the registers, the report.
+    static std::vector<double> yieldKey(const Bond& b, bool stopWhenSettled, std::string& report)
+    {
+        resetState();
+        SearchRounds::stopWhenSettled = stopWhenSettled;
+        Calculator::Fin->xI = b.i;
+        Calculator::Fin->PV = b.pv;
+        Calculator::Fin->PMT = b.coupon;
+        stack(b.maturity, b.settlement, 3, 4);
+        Calculator::Key4222();
+        report = Global_Variables::bError ? Global_Variables::errTitle + " / " + Global_Variables::errMsg : "";
+        const TvmBrain& fin = *Calculator::Fin;
+        std::vector<double> state(Calculator::Stk.begin(), Calculator::Stk.end());
+        state.insert(state.end(), {fin.N, fin.xI, fin.PV, fin.PMT, fin.FV});
+        return state;
+    }
+
+    // The three ways a result is shown that the comparison covers.
+    static std::array<std::string, 3> shown(double value)
+    {
+        std::array<std::string, 3> texts;
+        const std::pair<const char*, int> formats[] = {{"FIX", 2}, {"FIX", 9}, {"SCI", 9}};
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            Settings_Vars::fixMode = formats[k].first;
+            Settings_Vars::nDecs = formats[k].second;
+            texts[k] = std::isfinite(value) ? Global_Methods::Display(value) : "not finite";
+        }
+        Settings_Vars::fixMode = "FIX";
+        Settings_Vars::nDecs = 2;
+        return texts;
+    }
+};
+
+TEST_F(BondSearchTest, CouponScheduleMatchesSteppingBackOneCouponAtATime)
+{
+    struct Schedule {
+        double coupons, accruedDays, daysToCoupon;
+        year_month_day lastCoupon;
+        bool operator==(const Schedule&) const = default;
+    };
+    // Back from maturity one coupon at a time until the count reaches settlement.
+    const auto stepped = [](const DateBrain& settlement, const DateBrain& maturity, bool semi, bool basis360) {
+        const std::string basis = basis360 ? "360" : "ACT";
+        const double o = settlement.DaysTotal(basis);
+        DateBrain date = maturity;
+        double t = date.DaysTotal(basis), v = 0, n = 0;
+        while (t > o) {
+            date = maturity;
+            date.AddMonths(-(semi ? 6 : 12) * (n + 1));
+            n = n + 1;
+            v = t;
+            t = date.DaysTotal(basis);
+        }
+        return Schedule{n, o - t, v - o, *date.dateObj};
+    };
+    SeededRandom random(31050);
+    for (int k = 0; k < 3000; ++k) {
+        // Month ends and leap days come often, so the clamped days are well covered.
+        const auto day = [&random](std::int64_t y) {
+            const year_month ym{year{int(y)}, month{unsigned(random.whole(1, 12))}};
+            const unsigned last = unsigned(year_month_day_last(ym.year(), month_day_last(ym.month())).day());
+            return ym / std::chrono::day{random.chance(0.4) ? last : unsigned(random.whole(1, last))};
+        };
+        const std::int64_t from = random.whole(1, 9999);
+        const std::int64_t to = random.chance(0.9) ? std::min<std::int64_t>(9999, from + random.whole(0, 40))
+                                                   : random.whole(from, 9999);
+        const year_month_day first = day(from), second = day(to);
+        if (sys_days(second) <= sys_days(first))
+            continue;
+        const bool semi = random.chance(0.7), basis360 = random.chance(0.3);
+        DateBrain settlement, maturity;
+        settlement.dateObj = first;
+        maturity.dateObj = second;
+        const BondBrain bond(0, 0, settlement.DateValue(), maturity.DateValue(), 5, 100, semi, basis360);
+        ASSERT_FALSE(Global_Variables::bError);
+        ASSERT_EQ((Schedule{bond.xN, bond.xA, bond.xDSC, *bond.dMatu.dateObj}),
+                  stepped(settlement, maturity, semi, basis360))
+            << settlement.DateValue() << " to " << maturity.DateValue() << (semi ? " semiannual" : " annual")
+            << (basis360 ? " 30/360" : "");
+    }
+}
+
+TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
+{
+    std::vector<Bond> cases = {kWorkedExample, kLongestDenormal, {6.042004, 6.042018, 6.75, 0, 100}};
+    for (const double guess : {-199.0, -150.0, 0.0, 1000.0})
+        cases.push_back({kWorkedExample.settlement, kWorkedExample.maturity, 6.75, guess, 120.37956});
+    BondCases random(18106);
+    for (int k = 0; k < 3000; ++k) {
+        Bond b = random.next();
+        // Mostly a price that some yield gives; else any price, which may have none.
+        BondBrain priced = brainOf(b);
+        b.pv = random.random().chance(0.8) ? priced.Price(random.yield()) : random.random().between(-50, 400);
+        b.i = random.random().chance(0.5) ? 0 : random.yield();
+        Global_Variables::bError = false;
+        cases.push_back(b);
+    }
+
+    int solved = 0, unsolved = 0;
+    for (const Bond& b : cases) {
+        std::string fullReport, settledReport;
+        const std::vector<double> full = yieldKey(b, false, fullReport);
+        const std::vector<double> settled = yieldKey(b, true, settledReport);
+        bool same = fullReport == settledReport;
+        for (std::size_t k = 0; k < full.size(); ++k)
+            same = same && sameBits(full[k], settled[k]);
+        ASSERT_TRUE(same) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon " << b.coupon
+                          << " guess " << b.i << " price " << b.pv << ": yield " << full[1] << " against "
+                          << settled[1] << ", report \"" << fullReport << "\" against \"" << settledReport << "\"";
+        (fullReport.empty() ? solved : unsolved)++;
+    }
+    EXPECT_GT(solved, 1000);
+    EXPECT_GT(unsolved, 100);
+}
+
+TEST_F(BondSearchTest, AnnuityPriceShowsWhatTheCouponByCouponSumShows)
+{
+    std::vector<std::pair<Bond, double>> cases;  // the bond and the yield it is priced at
+    for (const double y : {4.75, 0.0, 1e-13, -1e-13, 1e-7, -3e-9, 0.004, -0.004, 30.0, -60.0, -199.0, 1000.0}) {
+        cases.push_back({kWorkedExample, y});
+        cases.push_back({kLongest, y});
+        cases.push_back({kLongestDenormal, y});
+    }
+    BondCases random(31060);
+    for (int k = 0; k < 3000; ++k)
+        cases.push_back({random.next(), random.yield()});
+
+    for (const auto& [b, y] : cases) {
+        BondBrain bond = brainOf(b);
+        const auto annuity = shown(bond.Price(y));
+        const auto termwise = shown(bond.Price(y, termByTerm));
+        ASSERT_EQ(annuity, termwise) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
+                                     << b.coupon << " yield " << y;
+    }
+}
+
+TEST_F(BondSearchTest, AnnuityYieldShowsWhatTheCouponByCouponSumShows)
+{
+    // Both sums see a rate only through the double 1 + rate per period: within one
+    // step of it either search may end anywhere, and for yields near 0 that shows.
+    const double rateStep = 200 * 0x1p-52;
+    const auto keyed = [](double price) { return std::round(price * 1e4) / 1e4; };
+    std::vector<Bond> cases = {kWorkedExample, kLongestDenormal};
+    for (const double y : {0.0, 1e-12, -2e-10, 3e-6, 4.75, -40.0})
+        cases.push_back({kLongest.settlement, kLongest.maturity, 6.75, 0, keyed(termByTerm(brainOf(kLongest), y / 200))});
+    BondCases random(61031);
+    while (cases.size() < 3000) {
+        // Prices keyed to four decimals, of bonds that some yield prices within 1e8 per 100.
+        Bond b = random.next();
+        const double price = brainOf(b).Price(random.yield(), termByTerm);
+        if (Global_Variables::bError || !(std::fabs(price) < 1e8)) {
+            Global_Variables::bError = false;
+            continue;
+        }
+        b.pv = keyed(price);
+        b.i = random.random().chance(0.5) ? 0 : random.yield();
+        cases.push_back(b);
+    }
+
+    for (const Bond& b : cases) {
+        const auto search = [&b](BondBrain::Discounting discount) {
+            Global_Variables::bError = false;
+            Global_Variables::errMsg.clear();
+            BondBrain bond = brainOf(b);
+            const double y = bond.Yield(discount);
+            return std::pair(Global_Variables::bError ? Global_Variables::errMsg : "", y);
+        };
+        const auto [annuityReport, annuity] = search(&BondBrain::discountedAnnuity);
+        const auto [termwiseReport, termwise] = search(termByTerm);
+        SCOPED_TRACE(::testing::Message() << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
+                                          << b.coupon << " guess " << b.i << " price " << b.pv);
+        ASSERT_EQ(annuityReport, termwiseReport);
+        if (std::fabs(termwise) < 1e-5)
+            ASSERT_LE(std::fabs(annuity - termwise), rateStep) << annuity << " against " << termwise;
+        else
+            ASSERT_EQ(shown(annuity), shown(termwise));
+    }
+}
