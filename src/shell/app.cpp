@@ -322,7 +322,9 @@ bool AppShell::_mEditPaste_Action()
 void AppShell::togglePane(bool& shown, const char* itemName)
 {
     shown = !shown;
-    window_->UpdateLayout();
+    // A pane grows the window to the right or downward: it stays on the screen, at a
+    // smaller scale where the scale would not fit.
+    window_->placeAtScale(Global_Variables::scrScale, MainWindow::Placement::KeptCorner);
     menuBar_->item(QString::fromLatin1(itemName))->setChecked(shown);
 }
 

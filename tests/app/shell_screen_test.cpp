@@ -130,6 +130,27 @@ TEST_F(ShellScreen, AnIncreaseFromAPlaceNearTheEdgeMovesTheWindowIn)
     expectOnScreen("Increase Size");
 }
 
+// Showing a pane grows the window to the right or downward; from the bottom-right
+// corner at the largest face that fits, the grown window must still be on the screen.
+TEST_F(ShellScreen, ShowingAPaneKeepsTheWindowOnTheScreen)
+{
+    start();
+    for (const char* pane : {"mViewTape", "mViewMem"}) {
+        Global_Variables::bWinTape = false;
+        Global_Variables::bWinMem = false;
+        choose("mViewFull");
+        window()->move(area().right() - frame().width() + 1, area().bottom() - frame().height() + 1);
+        QApplication::processEvents();
+        const double before = Global_Variables::scrScale;
+        choose(pane);
+        expectOnScreen(std::string("showing ") + pane);
+        EXPECT_LT(Global_Variables::scrScale, before) << pane;
+        expectLargestThatFits(std::string("showing ") + pane);
+        choose(pane);
+        expectOnScreen(std::string("hiding ") + pane);
+    }
+}
+
 TEST_F(ShellScreen, TheOpeningKeepsTheWindowOnTheScreenAndTheScaleIsSaved)
 {
     struct Case {
