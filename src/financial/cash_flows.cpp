@@ -1,13 +1,18 @@
 #include "financial/cash_flows.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "operations/guarded_math.h"
 #include "financial/report_detail.h"
+#include "financial/search_rounds.h"
 
 namespace Global_Methods {
 
@@ -68,6 +73,20 @@ bool rounded(double value, double& out)
     return std::isfinite(out);
 }
 
+// Everything a round of the rate search leaves behind, bit for bit, so that 0 and
+// -0 count as different states.
+using SearchState = std::array<std::uint64_t, 6>;
+
+struct SearchStateHash {
+    std::size_t operator()(const SearchState& state) const
+    {
+        std::uint64_t h = 0;
+        for (const std::uint64_t word : state)
+            h = (h ^ word) * 0x100000001b3ULL + (h >> 29);
+        return static_cast<std::size_t>(h);
+    }
+};
+
 struct Search {
     double target;
     double x0 = 0, x1 = 0, f0 = 0, f1 = 0, x = 0, fx = 0;
@@ -117,6 +136,49 @@ struct Search {
         }
         return true;
     }
+
+    SearchState state() const
+    {
+        return {std::bit_cast<std::uint64_t>(x0), std::bit_cast<std::uint64_t>(x1), std::bit_cast<std::uint64_t>(f0),
+                std::bit_cast<std::uint64_t>(f1), std::bit_cast<std::uint64_t>(x),  std::bit_cast<std::uint64_t>(fx)};
+    }
+
+    void restore(const SearchState& state)
+    {
+        x0 = std::bit_cast<double>(state[0]);
+        x1 = std::bit_cast<double>(state[1]);
+        f0 = std::bit_cast<double>(state[2]);
+        f1 = std::bit_cast<double>(state[3]);
+        x = std::bit_cast<double>(state[4]);
+        fx = std::bit_cast<double>(state[5]);
+    }
+};
+
+// The states after each round. The next round depends on the state alone, so a
+// state seen before means the rounds cycle from there, and the state after the
+// last round of the full count is known without running them.
+class RoundHistory {
+public:
+    // Records the state after round s.k; on a repeat, moves s to the state and
+    // count of the last round and returns true.
+    bool skipToLastRound(Search& s)
+    {
+        const SearchState now = s.state();
+        const auto [earlier, fresh] = seen_.emplace(now, s.k);
+        if (fresh) {
+            states_.push_back(now);
+            return false;
+        }
+        const std::int64_t first = earlier->second;
+        const std::int64_t last = Global_Variables::maxIteration;
+        s.restore(states_[static_cast<std::size_t>(first + (last - first) % (s.k - first))]);
+        s.k = last;
+        return true;
+    }
+
+private:
+    std::vector<SearchState> states_;  // indexed by round
+    std::unordered_map<SearchState, std::int64_t, SearchStateHash> seen_;
 };
 
 }  // namespace
@@ -163,6 +225,9 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
         return guess;
     }
 
+    RoundHistory history;
+    if (SearchRounds::stopWhenSettled)
+        history.skipToLastRound(s);
     bool npvFailed = false;
     while (s.k < Global_Variables::maxIteration) {
         if (!rounded(s.trial(), s.x)) {
@@ -188,6 +253,8 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
         if (s.fx == 0 || !s.replaceEnd())
             break;
         ++s.k;
+        if (SearchRounds::stopWhenSettled && history.skipToLastRound(s))
+            break;
     }
 
     if ((s.k >= Global_Variables::maxIteration && std::fabs(s.fx) > 1e-6) || npvFailed) {
