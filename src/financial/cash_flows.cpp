@@ -257,7 +257,9 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
             break;
     }
 
-    if ((s.k >= Global_Variables::maxIteration && std::fabs(s.fx) > 1e-6) || npvFailed) {
+    // A trial that meets an end stops the search too, root or not: only a residual
+    // within 1e-6, the most the search accepts after its last round, counts as solved.
+    if (std::fabs(s.fx) > 1e-6 || npvFailed) {
         raiseReport(kBestEstimate);
         outcome = RateOutcome::BestEstimate;
         return s.x;

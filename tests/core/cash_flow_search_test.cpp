@@ -13,8 +13,12 @@
 #include "financial/search_rounds.h"
 
 using namespace Calculator;
+using Global_Methods::RateOutcome;
 
 namespace {
+
+const std::string kNpvTitle = "ERROR: 'NPV' calculation";
+const std::string kBestEstimate = "The best estimate is shown.\nPlease review the Cash Flow Data.";
 
 struct Group {
     double amount;
@@ -29,6 +33,21 @@ void load(const std::vector<Group>& groups)
         Nj[j] = groups[j].count;
     }
     Fin->N = static_cast<double>(groups.size() - 1);
+}
+
+// The net present value summed one period at a time, a fresh power per period,
+// with the checks and reports of the calculator's own evaluation.
+double termByTermNpv(double rate)
+{
+    const double checked = Global_Methods::cfloNPV(rate);
+    if (Global_Variables::bError)
+        return checked;
+    double sum = 0;
+    double t = 0;
+    for (int j = 0; j <= static_cast<int>(Fin->N); ++j)
+        for (std::int64_t r = 0; r < std::max<std::int64_t>(1, Nj[j]); ++r)
+            sum += StoReg[j] / std::pow(1 + rate / 100, t++);
+    return sum;
 }
 
 std::uint64_t bits(double value)
@@ -169,5 +188,50 @@ TEST_F(CashFlowSearchTest, EndingASettledSearchEarlyLeavesWhatTheFullCountLeaves
         bLift = source.pick(3) != 0;
         const Memory start = memory;
         EXPECT_EQ(press(key, start, true), press(key, start, false));
+    }
+}
+
+TEST_F(CashFlowSearchTest, OnlyARootIsShownAsSolved)
+{
+    struct Case {
+        const char* what;
+        std::vector<Group> flows;
+        KeyHandler key;
+        double guess;
+        bool solved;
+        const char* shows;  // X at FIX 2, or null where the digits are the search's own
+    };
+    std::vector<Group> hundredGroups(100, {100, 99});
+    hundredGroups[0] = {-50000, 99};
+    const Case cases[] = {
+        {"a trial meeting an end far from any root",
+         {{-27626, 1}, {10.57, 33}, {-6.19, 7}, {8.43, 50}, {-8.2, 7}, {11.93, 70}, {-1.26667, 95}},
+         Key4215, 0, false, " 1.00"},
+        {"the same from a seed", hundredGroups, Key454331, -1, false, nullptr},
+        {"a root", {{-1000, 1}, {300, 4}}, Key4215, 0, true, " 7.71"},
+        {"a root from a seed", {{-2500, 1}, {100, 99}, {100, 99}}, Key454331, 5, true, nullptr},
+        {"all flows 0", {{0, 1}, {0, 1}, {0, 1}}, Key4215, 0, true, " 100.00"},
+        {"the trial reaches -100 %", {{-1000, 1}, {100, 1}}, Key4215, 0, false, "-100.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetState();
+        load(c.flows);
+        stack(c.guess, 7);
+        c.key();
+        EXPECT_EQ(Fin->xI, X());
+        if (c.shows != nullptr) {
+            EXPECT_EQ(Global_Methods::Display(X()), c.shows);
+        }
+        if (c.solved) {
+            EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
+            EXPECT_LE(std::fabs(termByTermNpv(X())), 1e-6);
+        } else {
+            EXPECT_EQ(Global_Variables::errTitle, kNpvTitle);
+            EXPECT_EQ(Global_Variables::errMsg, kBestEstimate);
+            if (X() > -100) {
+                EXPECT_GT(std::fabs(termByTermNpv(X())), 1e-6);
+            }
+        }
     }
 }
