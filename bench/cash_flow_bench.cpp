@@ -7,6 +7,7 @@
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "financial/cash_flow_keys.h"
+#include "financial/search_rounds.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ const Timeline kConverging{-2500, 1, 99, 100, 100, 99};
 const Timeline kNotConverging{-50000, 1, 99, 100, 100, 99};
 const Timeline kHundredGroups{-500000, 99, 99, 100, 100, 99};
 const Timeline kAlternating{51082, 1, 20, 10, -100, 99};
+// The longest timeline still summed period by period.
+const Timeline kHundredPeriods{-2500, 1, 99, 100, 100, 1};
 
 // One press of a computing key, as the user makes it: fresh report, guess in X.
 template <void (*key)()>
@@ -60,6 +63,12 @@ static void BM_NpvKeyOf99GroupsOf99(benchmark::State& state)
 }
 BENCHMARK(BM_NpvKeyOf99GroupsOf99)->Unit(benchmark::kMicrosecond);
 
+static void BM_NpvKeyOf100SinglePeriods(benchmark::State& state)
+{
+    pressRepeatedly<Calculator::Key4213>(state, kHundredPeriods, 0);
+}
+BENCHMARK(BM_NpvKeyOf100SinglePeriods)->Unit(benchmark::kMicrosecond);
+
 static void BM_IrrKeyOf99GroupsOf99Converging(benchmark::State& state)
 {
     pressRepeatedly<Calculator::Key4215>(state, kConverging, 0);
@@ -71,6 +80,15 @@ static void BM_IrrKeyOf99GroupsOf99NotConverging(benchmark::State& state)
     pressRepeatedly<Calculator::Key4215>(state, kNotConverging, 0);
 }
 BENCHMARK(BM_IrrKeyOf99GroupsOf99NotConverging)->Unit(benchmark::kMicrosecond);
+
+// With no repeat to end on, every one of the 2000 rounds: the most any search takes.
+static void BM_IrrKeyOf99GroupsOf99AllRounds(benchmark::State& state)
+{
+    SearchRounds::stopWhenSettled = false;
+    pressRepeatedly<Calculator::Key4215>(state, kNotConverging, 0);
+    SearchRounds::stopWhenSettled = true;
+}
+BENCHMARK(BM_IrrKeyOf99GroupsOf99AllRounds)->Unit(benchmark::kMicrosecond);
 
 static void BM_IrrSeedKeyOf100GroupsOf99NotConverging(benchmark::State& state)
 {

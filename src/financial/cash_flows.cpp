@@ -89,10 +89,11 @@ struct SearchStateHash {
 
 struct Search {
     double target;
+    NpvEvaluation npv;
     double x0 = 0, x1 = 0, f0 = 0, f1 = 0, x = 0, fx = 0;
     std::int64_t k = 0;
 
-    double residual(double rate) const { return target - cfloNPV(rate); }
+    double residual(double rate) const { return target - npv(rate); }
 
     // The next trial rate: bisection across a sign change, else a bounded secant.
     double trial() const
@@ -181,6 +182,60 @@ private:
     std::unordered_map<SearchState, std::int64_t, SearchStateHash> seen_;
 };
 
+// Up to this many periods a sum taken period by period costs no more than the
+// grouped sum of the longest timeline, and it keeps the plain sum's every digit,
+// down to the rounding residue that NPV shows at a computed rate.
+constexpr std::int64_t kPeriodsOneByOne = 100;
+
+std::int64_t repeats(int j)
+{
+    return std::max<std::int64_t>(1, Calculator::Nj[j]);
+}
+
+std::int64_t periodsOf(int last)
+{
+    std::int64_t periods = 0;
+    for (int j = 0; j <= last; ++j)
+        periods += repeats(j);
+    return periods;
+}
+
+// A fresh power per period, the terms added in timeline order.
+double periodByPeriodValue(double h, int last)
+{
+    double sum = 0;
+    double t = 0;
+    for (int j = 0; j <= last; ++j)
+        for (std::int64_t r = 0; r < repeats(j); ++r) {
+            sum += Calculator::StoReg[j] / std::pow(1 + h, t);
+            t += 1;
+        }
+    return sum;
+}
+
+// A group of equal flows is a geometric sum. It is taken as its largest term,
+// discounted by one power as a single flow is, times the sum of the ratios to it,
+// which lies in 1 to m: no group overflows where its largest term does not.
+// expm1 keeps that sum's digits at rates near 0.
+double groupedValue(double h, int last)
+{
+    const double base = 1 + h;
+    // The log of the base as rounded, the base every power takes.
+    const double lnBase = std::log(base);
+    const double a = std::fabs(lnBase);
+    const double oneStep = std::expm1(-a);
+    double sum = 0;
+    double t = 0;
+    for (int j = 0; j <= last; ++j) {
+        const double m = static_cast<double>(repeats(j));
+        const double largest = lnBase < 0 ? t + m - 1 : t;
+        const double spread = m == 1 ? 1 : lnBase == 0 ? m : std::expm1(-m * a) / oneStep;
+        sum += Calculator::StoReg[j] / std::pow(base, largest) * spread;
+        t += m;
+    }
+    return sum;
+}
+
 }  // namespace
 
 double cfloNPV(double rate)
@@ -194,19 +249,10 @@ double cfloNPV(double rate)
         return 0;
     }
     const int last = static_cast<int>(Calculator::Fin->N);
-    double sum = 0;
-    double t = 0;
-    for (int j = 0; j <= last; ++j) {
-        const std::int64_t m = std::max<std::int64_t>(1, Calculator::Nj[j]);
-        for (std::int64_t r = 0; r < m; ++r) {
-            sum += Calculator::StoReg[j] / std::pow(1 + h, t);
-            t += 1;
-        }
-    }
-    return sum;
+    return periodsOf(last) <= kPeriodsOneByOne ? periodByPeriodValue(h, last) : groupedValue(h, last);
 }
 
-double cfloRateFor(double target, double guess, RateOutcome& outcome)
+double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv)
 {
     outcome = RateOutcome::Failed;
     if (!validFlows())
@@ -218,7 +264,7 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
     if (Global_Variables::bError)
         return guess;
 
-    Search s{target};
+    Search s{target, npv};
     if (!rounded(guess, s.x0) || !rounded(guess + 1, s.x1) || !rounded(s.residual(guess), s.f0) ||
         !rounded(s.residual(guess + 1), s.f1)) {
         raiseReport(kDiscontinuity);

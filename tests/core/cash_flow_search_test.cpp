@@ -50,6 +50,14 @@ double termByTermNpv(double rate)
     return sum;
 }
 
+std::int64_t periodsOf(const std::vector<Group>& groups)
+{
+    std::int64_t periods = 0;
+    for (const Group& g : groups)
+        periods += std::max<std::int64_t>(1, g.count);
+    return periods;
+}
+
 std::uint64_t bits(double value)
 {
     return std::bit_cast<std::uint64_t>(value);
@@ -98,6 +106,24 @@ public:
 private:
     std::mt19937_64 random_;
 };
+
+struct ShownIn {
+    const char* format;
+    std::int64_t decimals;
+};
+const ShownIn kShown[] = {{"FIX", 2}, {"FIX", 9}, {"SCI", 9}};
+
+// The texts the display shows for a value in each of the compared formats.
+std::vector<std::string> shown(double value)
+{
+    std::vector<std::string> texts;
+    for (const ShownIn& s : kShown) {
+        Settings_Vars::fixMode = s.format;
+        Settings_Vars::nDecs = s.decimals;
+        texts.push_back(Global_Methods::Display(value));
+    }
+    return texts;
+}
 
 }  // namespace
 
@@ -188,6 +214,52 @@ TEST_F(CashFlowSearchTest, EndingASettledSearchEarlyLeavesWhatTheFullCountLeaves
         bLift = source.pick(3) != 0;
         const Memory start = memory;
         EXPECT_EQ(press(key, start, true), press(key, start, false));
+    }
+}
+
+TEST_F(CashFlowSearchTest, GroupSumsShowAsThePeriodByPeriodSum)
+{
+    TimelineSource source(18104);
+    for (int c = 0; c < 6000 && !HasFailure(); ++c) {
+        resetState();
+        load(source.timeline(99));
+        const double rate = source.rate();
+        const double grouped = Global_Methods::cfloNPV(rate);
+        const double reference = termByTermNpv(rate);
+        SCOPED_TRACE("case " + std::to_string(c) + " at " + std::to_string(rate) + " %");
+        ASSERT_FALSE(Global_Variables::bError);
+        ASSERT_EQ(std::isfinite(grouped), std::isfinite(reference));
+        if (std::isfinite(reference)) {
+            EXPECT_EQ(shown(grouped), shown(reference));
+        }
+    }
+}
+
+TEST_F(CashFlowSearchTest, RatesSolvedOverGroupSumsShowAsOverPeriodSums)
+{
+    TimelineSource source(3104);
+    for (int c = 0; c < 3000 && !HasFailure(); ++c) {
+        resetState();
+        const std::vector<Group> flows = source.timeline(source.pick(3) == 0 ? 99 : 30);
+        load(flows);
+        const double guess = source.pick(2) ? 0 : source.rate();
+        SCOPED_TRACE("case " + std::to_string(c) + " from " + std::to_string(guess) + " %");
+        RateOutcome grouped, reference;
+        const double rate = Global_Methods::cfloRateFor(0, guess, grouped);
+        const std::string report = Global_Variables::errMsg;
+        Global_Variables::bError = false;
+        Global_Variables::errMsg.clear();
+        const double expected = Global_Methods::cfloRateFor(0, guess, reference, termByTermNpv);
+        ASSERT_EQ(grouped, reference);
+        EXPECT_EQ(report, Global_Variables::errMsg);
+        // A best estimate is not a root; its digits may differ beyond the report.
+        if (reference == RateOutcome::Solved) {
+            EXPECT_EQ(shown(rate), shown(expected));
+        }
+        // NPV at a root shows the rounding residue; short timelines keep its digits.
+        if (grouped == RateOutcome::Solved && periodsOf(flows) <= 100) {
+            EXPECT_EQ(shown(Global_Methods::cfloNPV(rate)), shown(termByTermNpv(rate)));
+        }
     }
 }
 
