@@ -1,13 +1,18 @@
 #include "financial/cash_flows.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "operations/guarded_math.h"
 #include "financial/report_detail.h"
+#include "financial/search_rounds.h"
 
 namespace Global_Methods {
 
@@ -68,12 +73,27 @@ bool rounded(double value, double& out)
     return std::isfinite(out);
 }
 
+// Everything a round of the rate search leaves behind, bit for bit, so that 0 and
+// -0 count as different states.
+using SearchState = std::array<std::uint64_t, 6>;
+
+struct SearchStateHash {
+    std::size_t operator()(const SearchState& state) const
+    {
+        std::uint64_t h = 0;
+        for (const std::uint64_t word : state)
+            h = (h ^ word) * 0x100000001b3ULL + (h >> 29);
+        return static_cast<std::size_t>(h);
+    }
+};
+
 struct Search {
     double target;
+    NpvEvaluation npv;
     double x0 = 0, x1 = 0, f0 = 0, f1 = 0, x = 0, fx = 0;
     std::int64_t k = 0;
 
-    double residual(double rate) const { return target - cfloNPV(rate); }
+    double residual(double rate) const { return target - npv(rate); }
 
     // The next trial rate: bisection across a sign change, else a bounded secant.
     double trial() const
@@ -117,7 +137,104 @@ struct Search {
         }
         return true;
     }
+
+    SearchState state() const
+    {
+        return {std::bit_cast<std::uint64_t>(x0), std::bit_cast<std::uint64_t>(x1), std::bit_cast<std::uint64_t>(f0),
+                std::bit_cast<std::uint64_t>(f1), std::bit_cast<std::uint64_t>(x),  std::bit_cast<std::uint64_t>(fx)};
+    }
+
+    void restore(const SearchState& state)
+    {
+        x0 = std::bit_cast<double>(state[0]);
+        x1 = std::bit_cast<double>(state[1]);
+        f0 = std::bit_cast<double>(state[2]);
+        f1 = std::bit_cast<double>(state[3]);
+        x = std::bit_cast<double>(state[4]);
+        fx = std::bit_cast<double>(state[5]);
+    }
 };
+
+// The states after each round. The next round depends on the state alone, so a
+// state seen before means the rounds cycle from there, and the state after the
+// last round of the full count is known without running them.
+class RoundHistory {
+public:
+    // Records the state after round s.k; on a repeat, moves s to the state and
+    // count of the last round and returns true.
+    bool skipToLastRound(Search& s)
+    {
+        const SearchState now = s.state();
+        const auto [earlier, fresh] = seen_.emplace(now, s.k);
+        if (fresh) {
+            states_.push_back(now);
+            return false;
+        }
+        const std::int64_t first = earlier->second;
+        const std::int64_t last = Global_Variables::maxIteration;
+        s.restore(states_[static_cast<std::size_t>(first + (last - first) % (s.k - first))]);
+        s.k = last;
+        return true;
+    }
+
+private:
+    std::vector<SearchState> states_;  // indexed by round
+    std::unordered_map<SearchState, std::int64_t, SearchStateHash> seen_;
+};
+
+// Up to this many periods a sum taken period by period costs no more than the
+// grouped sum of the longest timeline, and it keeps the plain sum's every digit,
+// down to the rounding residue that NPV shows at a computed rate.
+constexpr std::int64_t kPeriodsOneByOne = 100;
+
+std::int64_t repeats(int j)
+{
+    return std::max<std::int64_t>(1, Calculator::Nj[j]);
+}
+
+std::int64_t periodsOf(int last)
+{
+    std::int64_t periods = 0;
+    for (int j = 0; j <= last; ++j)
+        periods += repeats(j);
+    return periods;
+}
+
+// A fresh power per period, the terms added in timeline order.
+double periodByPeriodValue(double h, int last)
+{
+    double sum = 0;
+    double t = 0;
+    for (int j = 0; j <= last; ++j)
+        for (std::int64_t r = 0; r < repeats(j); ++r) {
+            sum += Calculator::StoReg[j] / std::pow(1 + h, t);
+            t += 1;
+        }
+    return sum;
+}
+
+// A group of equal flows is a geometric sum. It is taken as its largest term,
+// discounted by one power as a single flow is, times the sum of the ratios to it,
+// which lies in 1 to m: no group overflows where its largest term does not.
+// expm1 keeps that sum's digits at rates near 0.
+double groupedValue(double h, int last)
+{
+    const double base = 1 + h;
+    // The log of the base as rounded, the base every power takes.
+    const double lnBase = std::log(base);
+    const double a = std::fabs(lnBase);
+    const double oneStep = std::expm1(-a);
+    double sum = 0;
+    double t = 0;
+    for (int j = 0; j <= last; ++j) {
+        const double m = static_cast<double>(repeats(j));
+        const double largest = lnBase < 0 ? t + m - 1 : t;
+        const double spread = m == 1 ? 1 : lnBase == 0 ? m : std::expm1(-m * a) / oneStep;
+        sum += Calculator::StoReg[j] / std::pow(base, largest) * spread;
+        t += m;
+    }
+    return sum;
+}
 
 }  // namespace
 
@@ -132,19 +249,10 @@ double cfloNPV(double rate)
         return 0;
     }
     const int last = static_cast<int>(Calculator::Fin->N);
-    double sum = 0;
-    double t = 0;
-    for (int j = 0; j <= last; ++j) {
-        const std::int64_t m = std::max<std::int64_t>(1, Calculator::Nj[j]);
-        for (std::int64_t r = 0; r < m; ++r) {
-            sum += Calculator::StoReg[j] / std::pow(1 + h, t);
-            t += 1;
-        }
-    }
-    return sum;
+    return periodsOf(last) <= kPeriodsOneByOne ? periodByPeriodValue(h, last) : groupedValue(h, last);
 }
 
-double cfloRateFor(double target, double guess, RateOutcome& outcome)
+double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv)
 {
     outcome = RateOutcome::Failed;
     if (!validFlows())
@@ -156,13 +264,16 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
     if (Global_Variables::bError)
         return guess;
 
-    Search s{target};
+    Search s{target, npv};
     if (!rounded(guess, s.x0) || !rounded(guess + 1, s.x1) || !rounded(s.residual(guess), s.f0) ||
         !rounded(s.residual(guess + 1), s.f1)) {
         raiseReport(kDiscontinuity);
         return guess;
     }
 
+    RoundHistory history;
+    if (SearchRounds::stopWhenSettled)
+        history.skipToLastRound(s);
     bool npvFailed = false;
     while (s.k < Global_Variables::maxIteration) {
         if (!rounded(s.trial(), s.x)) {
@@ -188,9 +299,13 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome)
         if (s.fx == 0 || !s.replaceEnd())
             break;
         ++s.k;
+        if (SearchRounds::stopWhenSettled && history.skipToLastRound(s))
+            break;
     }
 
-    if ((s.k >= Global_Variables::maxIteration && std::fabs(s.fx) > 1e-6) || npvFailed) {
+    // A trial that meets an end stops the search too, root or not: only a residual
+    // within 1e-6, the most the search accepts after its last round, counts as solved.
+    if (std::fabs(s.fx) > 1e-6 || npvFailed) {
         raiseReport(kBestEstimate);
         outcome = RateOutcome::BestEstimate;
         return s.x;

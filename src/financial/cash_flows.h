@@ -11,8 +11,11 @@ enum class RateOutcome { Solved, BestEstimate, Failed };
 // input fills the error report and gives 0; the sum itself may be non-finite.
 double cfloNPV(double rate);
 
+// How the rate search evaluates the net present value; tests compare others.
+using NpvEvaluation = double (*)(double rate);
+
 // The rate in percent at which the net present value equals target, searched
 // from guess; every report it raises is titled as cfloNPV titles it.
-double cfloRateFor(double target, double guess, RateOutcome& outcome);
+double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv = cfloNPV);
 
 }  // namespace Global_Methods
