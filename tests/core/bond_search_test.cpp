@@ -159,7 +159,8 @@ TEST_F(BondSearchTest, CouponScheduleMatchesSteppingBackOneCouponAtATime)
         return Schedule{n, o - t, v - o, *date.dateObj};
     };
     SeededRandom random(31050);
-    for (int k = 0; k < 3000; ++k) {
+    // Thousands of cases: the first that differs says enough.
+    for (int k = 0; k < 3000 && !HasFailure(); ++k) {
         // Month ends and leap days come often, so the clamped days are well covered.
         const auto day = [&random](std::int64_t y) {
             const year_month ym{year{int(y)}, month{unsigned(random.whole(1, 12))}};
@@ -177,8 +178,8 @@ TEST_F(BondSearchTest, CouponScheduleMatchesSteppingBackOneCouponAtATime)
         settlement.dateObj = first;
         maturity.dateObj = second;
         const BondBrain bond(0, 0, settlement.DateValue(), maturity.DateValue(), 5, 100, semi, basis360);
-        ASSERT_FALSE(Global_Variables::bError);
-        ASSERT_EQ((Schedule{bond.xN, bond.xA, bond.xDSC, *bond.dMatu.dateObj}),
+        EXPECT_FALSE(Global_Variables::bError);
+        EXPECT_EQ((Schedule{bond.xN, bond.xA, bond.xDSC, *bond.dMatu.dateObj}),
                   stepped(settlement, maturity, semi, basis360))
             << settlement.DateValue() << " to " << maturity.DateValue() << (semi ? " semiannual" : " annual")
             << (basis360 ? " 30/360" : "");
@@ -203,13 +204,15 @@ TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
 
     int solved = 0, unsolved = 0;
     for (const Bond& b : cases) {
+        if (HasFailure())
+            break;
         std::string fullReport, settledReport;
         const std::vector<double> full = yieldKey(b, false, fullReport);
         const std::vector<double> settled = yieldKey(b, true, settledReport);
         bool same = fullReport == settledReport;
         for (std::size_t k = 0; k < full.size(); ++k)
             same = same && sameBits(full[k], settled[k]);
-        ASSERT_TRUE(same) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon " << b.coupon
+        EXPECT_TRUE(same) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon " << b.coupon
                           << " guess " << b.i << " price " << b.pv << ": yield " << full[1] << " against "
                           << settled[1] << ", report \"" << fullReport << "\" against \"" << settledReport << "\"";
         (fullReport.empty() ? solved : unsolved)++;
@@ -231,10 +234,12 @@ TEST_F(BondSearchTest, AnnuityPriceShowsWhatTheCouponByCouponSumShows)
         cases.push_back({random.next(), random.yield()});
 
     for (const auto& [b, y] : cases) {
+        if (HasFailure())
+            break;
         BondBrain bond = brainOf(b);
         const auto annuity = shown(bond.Price(y));
         const auto termwise = shown(bond.Price(y, termByTerm));
-        ASSERT_EQ(annuity, termwise) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
+        EXPECT_EQ(annuity, termwise) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
                                      << b.coupon << " yield " << y;
     }
 }
@@ -263,6 +268,8 @@ TEST_F(BondSearchTest, AnnuityYieldShowsWhatTheCouponByCouponSumShows)
     }
 
     for (const Bond& b : cases) {
+        if (HasFailure())
+            break;
         const auto search = [&b](BondBrain::Discounting discount) {
             Global_Variables::bError = false;
             Global_Variables::errMsg.clear();
@@ -274,10 +281,10 @@ TEST_F(BondSearchTest, AnnuityYieldShowsWhatTheCouponByCouponSumShows)
         const auto [termwiseReport, termwise] = search(termByTerm);
         SCOPED_TRACE(::testing::Message() << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
                                           << b.coupon << " guess " << b.i << " price " << b.pv);
-        ASSERT_EQ(annuityReport, termwiseReport);
+        EXPECT_EQ(annuityReport, termwiseReport);
         if (std::fabs(termwise) < 1e-5)
-            ASSERT_LE(std::fabs(annuity - termwise), rateStep) << annuity << " against " << termwise;
+            EXPECT_LE(std::fabs(annuity - termwise), rateStep) << annuity << " against " << termwise;
         else
-            ASSERT_EQ(shown(annuity), shown(termwise));
+            EXPECT_EQ(shown(annuity), shown(termwise));
     }
 }

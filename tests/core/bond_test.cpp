@@ -139,7 +139,7 @@ TEST_F(BondTest, YieldFromThePriceForEveryStartingGuess)
         printing();
         tape.rows.clear();
         Key4222();
-        ASSERT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
+        EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
         EXPECT_NEAR(X(), 4.75, 5e-6);
         EXPECT_EQ(Fin->xI, X());
         EXPECT_EQ(Y(), 6.042018);

@@ -227,8 +227,8 @@ TEST_F(CashFlowSearchTest, GroupSumsShowAsThePeriodByPeriodSum)
         const double grouped = Global_Methods::cfloNPV(rate);
         const double reference = termByTermNpv(rate);
         SCOPED_TRACE("case " + std::to_string(c) + " at " + std::to_string(rate) + " %");
-        ASSERT_FALSE(Global_Variables::bError);
-        ASSERT_EQ(std::isfinite(grouped), std::isfinite(reference));
+        EXPECT_FALSE(Global_Variables::bError);
+        EXPECT_EQ(std::isfinite(grouped), std::isfinite(reference));
         if (std::isfinite(reference)) {
             EXPECT_EQ(shown(grouped), shown(reference));
         }
@@ -250,7 +250,7 @@ TEST_F(CashFlowSearchTest, RatesSolvedOverGroupSumsShowAsOverPeriodSums)
         Global_Variables::bError = false;
         Global_Variables::errMsg.clear();
         const double expected = Global_Methods::cfloRateFor(0, guess, reference, termByTermNpv);
-        ASSERT_EQ(grouped, reference);
+        EXPECT_EQ(grouped, reference);
         EXPECT_EQ(report, Global_Variables::errMsg);
         // A best estimate is not a root; its digits may differ beyond the report.
         if (reference == RateOutcome::Solved) {

@@ -135,7 +135,7 @@ TEST_F(CashFlowTest, NpvAtTheComputedRateIsAboutZero)
         InitMemory();
         enter(flows);
         Key4215();
-        ASSERT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
+        EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
         EXPECT_NEAR(presentValue(flows, X()), 0, 1e-6);
     }
 }

@@ -32,7 +32,7 @@ TEST_F(TvmAmortizationTest, AmortizesTheFirstYear)
         stack(12, 5, 6, 7);
         LastX() = 9;
         Key4211();
-        ASSERT_FALSE(bError);
+        EXPECT_FALSE(bError);
         EXPECT_TRUE(shownAs(X(), c.interest));
         EXPECT_TRUE(shownAs(Y(), c.principal));
         EXPECT_EQ(Z(), 12);
@@ -125,8 +125,7 @@ TEST_F(TvmAmortizationTest, RefusedArgumentsAndLoans)
         EXPECT_EQ(fin().N, 3);
         EXPECT_EQ(fin().PV, c.pv);
         EXPECT_FALSE(bEdit);
-        ASSERT_FALSE(tape.rows.empty());
-        EXPECT_EQ(tape.rows.back(), (TapeRow{"[ AMORT ]", ""}));
+        EXPECT_EQ(tape.rows.empty() ? TapeRow{} : tape.rows.back(), (TapeRow{"[ AMORT ]", ""}));
     }
 }
 

@@ -288,7 +288,7 @@ TEST_F(TvmKeysTest, ClearFinZeroesTheRegistersAndLeavesUndoRecords)
     ASSERT_EQ(UndoStack.size(), 5u);
     for (std::size_t k = 0; k < 5; ++k) {
         const auto& [prefix, value] = records[k];
-        ASSERT_EQ(UndoStack[k].substr(0, prefix.size()), prefix);
+        EXPECT_EQ(UndoStack[k].substr(0, prefix.size()), prefix);
         EXPECT_EQ(NumberText::parseNumber(UndoStack[k].substr(prefix.size())), value);
     }
     EXPECT_TRUE(bUndo);

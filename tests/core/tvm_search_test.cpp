@@ -87,10 +87,13 @@ TEST_F(TvmSearchTest, EndingASettledSearchGivesTheFullCountsOutcome)
         cases.push_back(randomRegisters(random));
 
     int solved = 0, unsolvable = 0, refused = 0;
+    // Thousands of cases: the first that differs says enough.
     for (const Registers& r : cases) {
+        if (HasFailure())
+            break;
         const Outcome full = solveRate(r, false);
         const Outcome settled = solveRate(r, true);
-        ASSERT_TRUE(sameOutcome(full, settled))
+        EXPECT_TRUE(sameOutcome(full, settled))
             << "n " << r.n << " i " << r.i << " PV " << r.pv << " PMT " << r.pmt << " FV " << r.fv << " begin "
             << r.begin << " odd " << r.odd << " decimal periods " << r.decimalPeriods << ": rate " << full.fin.xI
             << " against " << settled.fin.xI << ", report \"" << full.detail << "\" against \"" << settled.detail

@@ -46,7 +46,7 @@ TEST_F(TvmSolverTest, EachSolveGivesBackTheRegistersThePvWasSolvedFrom)
         registers(c.n, 5, 0, -100, 0);
 
         fin().CalcPV();
-        ASSERT_FALSE(bError);
+        EXPECT_FALSE(bError);
         EXPECT_TRUE(shownAs(fin().PV, c.pv));
 
         fin().PMT = 0;
@@ -144,7 +144,7 @@ TEST_F(TvmSolverTest, RateSeedPicksTheRoot)
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << " fv " << c.fv);
         registers(c.n, c.seed, c.pv, c.pmt, c.fv);
         fin().CalcI();
-        ASSERT_FALSE(bError) << errMsg;
+        EXPECT_FALSE(bError) << errMsg;
         EXPECT_TRUE(shownAs(fin().xI, c.rate, 6));
     }
 }
@@ -215,7 +215,7 @@ TEST_F(TvmSolverTest, PeriodsSolve)
         fin().Begin = c.begin;
         registers(0, c.i, 1000, c.pmt, 0);
         fin().CalcN();
-        ASSERT_FALSE(bError);
+        EXPECT_FALSE(bError);
         EXPECT_TRUE(shownAs(fin().N, c.n, 4));
     }
 }
