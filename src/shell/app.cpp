@@ -187,9 +187,8 @@ void AppShell::Event_Open()
     guarded([this] { readUserFiles(); });
     guarded([] { Global_Variables::objCalc->UpdHelpTagKeyEq(); });
     guarded([] {
-        const Decoder::Rgb rgb = Decoder::displayColor(Settings_Vars::iDspBrth);
-        Global_Variables::colorDsp = QColor(rgb.red, rgb.green, rgb.blue);
-        Global_Variables::objCalc->setDisplayColor(rgb.red, rgb.green, rgb.blue);
+        // The face keeps the display colour in colorDsp.
+        Decoder::applyBrightness(*Global_Variables::objCalc);
         Global_Variables::colorBkgnd = QColor(70, 70, 70);
         Global_Variables::colorFrm = QColor(130, 127, 83);
     });
