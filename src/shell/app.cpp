@@ -189,8 +189,9 @@ void AppShell::Event_Open()
     guarded([] {
         // The face keeps the display colour in colorDsp.
         Decoder::applyBrightness(*Global_Variables::objCalc);
-        Global_Variables::colorBkgnd = QColor(70, 70, 70);
-        Global_Variables::colorFrm = QColor(130, 127, 83);
+        const Global_Variables::GuiValues defaults;
+        Global_Variables::colorBkgnd = defaults.colorBkgnd;
+        Global_Variables::colorFrm = defaults.colorFrm;
     });
     guarded([] {
         Calculator::DisplayX();
