@@ -6,17 +6,16 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/calculator.h"
 #include "engine/global_variables.h"
-#include "engine/settings_vars.h"
 #include "face/calc_container.h"
+#include "gui/global_variables_gui.h"
+#include "gui_bench.h"
 
 namespace {
 
 std::unique_ptr<CalcContainer> shownFace(double scale)
 {
-    Settings_Vars::InitSettings();
-    Calculator::InitMemory();
+    GuiBench::resetState();
     Global_Variables::scrScale = scale;
     auto face = std::make_unique<CalcContainer>();
     Global_Variables::objCalc = face.get();

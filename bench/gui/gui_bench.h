@@ -9,4 +9,8 @@ namespace GuiBench {
 // still exists; main() calls these, last registered first, before it ends.
 void releaseBeforeQuit(std::function<void()> release);
 
+// A fresh calculator with default settings and the GUI's values as at process start:
+// every benchmark begins here.
+void resetState();
+
 }  // namespace GuiBench

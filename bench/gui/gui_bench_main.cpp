@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "../bench_state.h"
 #include "gui_bench.h"
+#include "shell/gui_state.h"
 
 namespace {
 std::vector<std::function<void()>>& releases()
@@ -18,6 +20,12 @@ std::vector<std::function<void()>>& releases()
 void GuiBench::releaseBeforeQuit(std::function<void()> release)
 {
     releases().push_back(std::move(release));
+}
+
+void GuiBench::resetState()
+{
+    resetCalculator();
+    GuiState::resetProcessState();
 }
 
 int main(int argc, char** argv)

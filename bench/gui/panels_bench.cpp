@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/calculator.h"
-#include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "gui/global_variables_gui.h"
+#include "gui_bench.h"
 #include "panels/memory_container.h"
 #include "panels/tape_container.h"
 
@@ -15,8 +15,7 @@ namespace {
 
 void fillMemory()
 {
-    Settings_Vars::InitSettings();
-    Calculator::InitMemory();
+    GuiBench::resetState();
     for (int i = 0; i < Calculator::kRegisterCount; ++i)
         Calculator::StoReg[std::size_t(i)] = 1234.5678 * (i + 1);
     for (int line = 1; line < Calculator::kProgramLines; ++line)
@@ -64,6 +63,7 @@ void fillTape(TapeContainer& tape, int rows)
 
 void BM_PrintKeyOnAFullTape(benchmark::State& state)
 {
+    GuiBench::resetState();
     Settings_Vars::bEffSnd = false;
     TapeContainer tape;
     tape.resize(250, 720);
@@ -76,6 +76,7 @@ BENCHMARK(BM_PrintKeyOnAFullTape)->Arg(1000)->Arg(99000)->Unit(benchmark::kMicro
 
 void BM_TapeSaveAndLoad(benchmark::State& state)
 {
+    GuiBench::resetState();
     QTemporaryDir folder;
     Global_Variables::AppFolder = folder.path() + "/";
     Settings_Vars::bEffSnd = false;

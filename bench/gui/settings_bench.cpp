@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/global_variables.h"
-#include "engine/settings_vars.h"
 #include "face/calc_container.h"
+#include "gui_bench.h"
 #include "settings_dialog/settings_window.h"
 
 static void BM_OpenSettingsWindow(benchmark::State& state)
 {
-    Settings_Vars::InitSettings();
+    GuiBench::resetState();
     Global_Variables::objCalc = CalcContainer::getInstance();
     for (auto _ : state) {
         SettingsWindow* window = SettingsWindow::instance();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/global_variables.h"
+#include "gui/global_variables_gui.h"
 #include "gui_bench.h"
 #include "shell/app.h"
 
@@ -132,6 +133,7 @@ void BM_UpdateLayoutBothPanels(benchmark::State& state)
     static QTemporaryDir data;  // the start makes its per-user folder here, not in the user's
     if (!shell) {
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        GuiBench::resetState();
         shell = std::make_unique<AppShell>();
         shell->Event_Open();
         GuiBench::releaseBeforeQuit([] { shell.reset(); });

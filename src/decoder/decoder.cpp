@@ -9,6 +9,7 @@
 #include "engine/display_line.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
+#include "engine/gui_interfaces.h"
 #include "engine/program_exec.h"
 #include "engine/program_memory.h"
 #include "engine/program_text.h"
@@ -137,6 +138,12 @@ Rgb displayColor(std::int64_t brightness)
 {
     const double k = static_cast<double>(std::clamp<std::int64_t>(brightness, 0, 9)) * 0.5 / 9 + 0.5;
     return {static_cast<int>(210 * k), static_cast<int>(230 * k), static_cast<int>(180 * k)};
+}
+
+void applyBrightness(ICalcFace& face)
+{
+    const Rgb color = displayColor(Settings_Vars::iDspBrth);
+    face.setDisplayColor(color.red, color.green, color.blue);
 }
 
 }  // namespace Decoder

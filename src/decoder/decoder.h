@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class ICalcFace;
+
 namespace Decoder {
 
 // Key press: stops a running program, or clicks, settles the pending prefix and
@@ -21,5 +23,8 @@ struct Rgb {
 // The display colour of a brightness, read clamped to 0 to 9; the face colours the
 // display by it too.
 Rgb displayColor(std::int64_t brightness);
+// Gives the face the display colour of the brightness setting: every change of the
+// brightness, the start and each display update come through here.
+void applyBrightness(ICalcFace& face);
 
 }  // namespace Decoder

@@ -82,8 +82,7 @@ void leaveForWindow(const Press& press)
 void changeBrightness(int step)
 {
     Settings_Vars::iDspBrth = std::clamp(Settings_Vars::brightness() + step, 0, 9);
-    const Rgb color = displayColor(Settings_Vars::iDspBrth);
-    objCalc->setDisplayColor(color.red, color.green, color.blue);
+    applyBrightness(*objCalc);
     LastFn.clear();
 }
 

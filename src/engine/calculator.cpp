@@ -14,24 +14,6 @@ void InitMemory()
     Global_Variables::bError = false;  // as clearing the financial registers does
 }
 
-void resetModes()
-{
-    LastFn.clear();
-    lblSeq.clear();
-    bPrgMode = false;
-    bPrgRun = false;
-    bPause = false;
-    Global_Variables::bError = false;
-    Global_Variables::errTitle.clear();
-    Global_Variables::errMsg.clear();
-    Global_Variables::bPrint = false;
-    Global_Variables::bOFF = false;
-    Global_Variables::buUpEvent = false;
-    Global_Variables::bWinTape = false;
-    Global_Variables::bWinMem = false;
-    Global_Variables::maxIteration = Global_Variables::defaultMaxIteration;
-}
-
 void LiftStack()
 {
     Stk[4] = Stk[3];

@@ -79,11 +79,9 @@ inline bool bPrgMode = false;
 inline bool bPrgRun = false;
 inline bool bPause = false;
 
-// Resets the calculator memory (not the modes, the pending prefix or the settings).
+// Resets the calculator memory (not the modes, the pending prefix or the settings;
+// Global_Variables::resetProcessState puts those back).
 void InitMemory();
-// Puts the modes, the pending prefix, the error report and the process flags back as
-// at process start: what neither the memory nor the settings hold.
-void resetModes();
 
 void LiftStack();
 void DropStack();

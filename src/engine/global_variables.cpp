@@ -1,5 +1,7 @@
 #include "engine/global_variables.h"
 
+#include "engine/calculator.h"
+
 namespace Global_Variables {
 
 void installNullInterfaces()
@@ -11,6 +13,24 @@ void installNullInterfaces()
     objSpeech = &detail::nullSpeech;
     objDialogs = &detail::nullDialogs;
     objApp = &detail::nullApp;
+}
+
+void resetProcessState()
+{
+    Calculator::LastFn.clear();
+    Calculator::lblSeq.clear();
+    Calculator::bPrgMode = false;
+    Calculator::bPrgRun = false;
+    Calculator::bPause = false;
+    bError = false;
+    errTitle.clear();
+    errMsg.clear();
+    bPrint = false;
+    bOFF = false;
+    buUpEvent = false;
+    bWinTape = false;
+    bWinMem = false;
+    maxIteration = defaultMaxIteration;
 }
 
 }  // namespace Global_Variables

@@ -29,6 +29,9 @@ inline IAppRequests* objApp = &detail::nullApp;
 
 // Puts the do-nothing stand-ins back (the GUI objects are going away, or a test ends).
 void installNullInterfaces();
+// Puts the modes, the pending prefix, the error report and the process flags back as
+// at process start: what neither the calculator memory nor the settings hold.
+void resetProcessState();
 
 // The error report.
 inline bool bError = false;
@@ -41,7 +44,6 @@ inline bool buUpEvent = false;  // a key-up action is armed
 inline bool bWinTape = false;   // the tape panel is shown
 inline bool bWinMem = false;    // the memory panel is shown
 
-inline double scrScale = 0.3;
 inline constexpr std::int64_t defaultMaxIteration = 2000;
 inline std::int64_t maxIteration = defaultMaxIteration;
 inline constexpr std::int64_t maxlistsize = 999;

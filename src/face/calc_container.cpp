@@ -360,8 +360,12 @@ void CalcContainer::repaintFrame()
 
 void CalcContainer::setDisplayColor(int red, int green, int blue)
 {
-    Global_Variables::colorDsp = QColor(red, green, blue);
-    repaintNow(backFrame_);
+    // Every display update sets the colour again; only a new one repaints.
+    const QColor color(red, green, blue);
+    if (color == Global_Variables::colorDsp)
+        return;
+    Global_Variables::colorDsp = color;
+    repaintFrame();
     repaintNow(Display_);
 }
 
@@ -375,8 +379,7 @@ void CalcContainer::UpdateDisplay()
         repaintFrame();
         return;
     }
-    const Decoder::Rgb color = Decoder::displayColor(Settings_Vars::iDspBrth);
-    Global_Variables::colorDsp = QColor(color.red, color.green, color.blue);
+    Decoder::applyBrightness(*this);
     repaintFrame();
     for (QWidget* widget : std::array<QWidget*, 4>{Display_, lblBeg_, lblMDY_, lblSequence_})
         widget->show();

@@ -63,6 +63,8 @@ QStringList& searchFolders()
     return folders;
 }
 
+void resetSearchFolders() { searchFolders() = defaultFolders(); }
+
 void resetCache() { kept() = Kept{}; }
 
 // Decodes as QPixmap::load would, premultiplied here so the pixmap takes it as it is.

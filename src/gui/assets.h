@@ -9,6 +9,8 @@ namespace Assets {
 // The folders searched, in order: "<exe dir>/<exe name> Resources", then
 // "<exe dir>/Resources"; tests replace the list.
 QStringList& searchFolders();
+// Puts the default folders back.
+void resetSearchFolders();
 // Forgets every kept picture and sound and every warning already given.
 void resetCache();
 // The named picture, kept from its first successful load; a null picture while the

@@ -50,4 +50,9 @@ std::optional<double> pasted()
                                    locale.groupSeparator().toStdString());
 }
 
+void forgetCopy()
+{
+    ownCopy.reset();
+}
+
 }  // namespace ClipboardNumber

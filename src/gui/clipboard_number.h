@@ -14,4 +14,6 @@ namespace ClipboardNumber {
 void copy(double value);
 // The clipboard's text as one complete finite number; nothing for anything else.
 std::optional<double> pasted();
+// Forgets the last copy, as at process start: a paste then reads the text as the user wrote it.
+void forgetCopy();
 }  // namespace ClipboardNumber

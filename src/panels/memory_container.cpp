@@ -86,16 +86,21 @@ MemoryContainer::MemoryContainer(QWidget* parent) : QWidget(parent)
     hide();
 }
 
+MemoryContainer* MemoryContainer::MemObj = nullptr;
+
 MemoryContainer::~MemoryContainer()
 {
     if (Global_Variables::objMem == this)
         Global_Variables::objMem = &Global_Variables::detail::nullMem;
+    if (MemObj == this)
+        MemObj = nullptr;
 }
 
 MemoryContainer* MemoryContainer::getInstance()
 {
-    static MemoryContainer* instance = new MemoryContainer;
-    return instance;
+    if (MemObj == nullptr)
+        MemObj = new MemoryContainer;
+    return MemObj;
 }
 
 void MemoryContainer::lbReg_Open()

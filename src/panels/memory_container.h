@@ -22,7 +22,7 @@ class MemoryContainer : public QWidget, public IMemoryView {
 public:
     explicit MemoryContainer(QWidget* parent = nullptr);
     ~MemoryContainer() override;
-    // The application's memory panel, made on the first call.
+    // The application's memory panel, made on the first call (again after it was deleted).
     static MemoryContainer* getInstance();
 
     void Event_Open();
@@ -94,4 +94,6 @@ private:
     std::array<QString, 1000> lineLabels_;  // "001," ... built once
     std::array<std::string, 1000> shownSteps_;
     bool stepsShown_ = false;  // shownSteps_ matches the program list's texts
+
+    static MemoryContainer* MemObj;
 };

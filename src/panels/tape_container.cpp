@@ -184,16 +184,21 @@ TapeContainer::TapeContainer(QWidget* parent) : QWidget(parent)
     hide();
 }
 
+TapeContainer* TapeContainer::TapeObj = nullptr;
+
 TapeContainer::~TapeContainer()
 {
     if (Global_Variables::objTape == this)
         Global_Variables::objTape = &Global_Variables::detail::nullTape;
+    if (TapeObj == this)
+        TapeObj = nullptr;
 }
 
 TapeContainer* TapeContainer::getInstance()
 {
-    static TapeContainer* instance = new TapeContainer;
-    return instance;
+    if (TapeObj == nullptr)
+        TapeObj = new TapeContainer;
+    return TapeObj;
 }
 
 buToolMaster* TapeContainer::makeButton(const QString& title, const QString& speak, bool green)

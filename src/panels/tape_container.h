@@ -42,7 +42,7 @@ class TapeContainer : public QWidget, public ITape {
 public:
     explicit TapeContainer(QWidget* parent = nullptr);
     ~TapeContainer() override;
-    // The application's tape panel, made on the first call.
+    // The application's tape panel, made on the first call (again after it was deleted).
     static TapeContainer* getInstance();
 
     // Open and close events: the tape file is read at open and written at close.
@@ -92,4 +92,6 @@ private:
     QLabel* lblKeystroke_;
     QLabel* lblDisplay_;
     bool keepFile_ = false;  // the file or its folder is kept as it is: never overwrite it
+
+    static TapeContainer* TapeObj;
 };

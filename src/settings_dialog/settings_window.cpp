@@ -145,9 +145,8 @@ void renewDisplayText()
 
 void showBrightness()
 {
-    const Decoder::Rgb color = Decoder::displayColor(Settings_Vars::iDspBrth);
     // The face keeps the colour for everything painted on it and repaints frame and display.
-    Global_Variables::objCalc->setDisplayColor(color.red, color.green, color.blue);
+    Decoder::applyBrightness(*Global_Variables::objCalc);
     if (Global_Variables::bWinMem)
         Global_Variables::objMem->repaintRows();
     if (Global_Variables::bWinTape)

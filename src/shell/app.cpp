@@ -187,11 +187,11 @@ void AppShell::Event_Open()
     guarded([this] { readUserFiles(); });
     guarded([] { Global_Variables::objCalc->UpdHelpTagKeyEq(); });
     guarded([] {
-        const Decoder::Rgb rgb = Decoder::displayColor(Settings_Vars::iDspBrth);
-        Global_Variables::colorDsp = QColor(rgb.red, rgb.green, rgb.blue);
-        Global_Variables::objCalc->setDisplayColor(rgb.red, rgb.green, rgb.blue);
-        Global_Variables::colorBkgnd = QColor(70, 70, 70);
-        Global_Variables::colorFrm = QColor(130, 127, 83);
+        // The face keeps the display colour in colorDsp.
+        Decoder::applyBrightness(*Global_Variables::objCalc);
+        const Global_Variables::GuiValues defaults;
+        Global_Variables::colorBkgnd = defaults.colorBkgnd;
+        Global_Variables::colorFrm = defaults.colorFrm;
     });
     guarded([] {
         Calculator::DisplayX();

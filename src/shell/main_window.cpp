@@ -8,6 +8,7 @@
 
 #include "engine/global_variables.h"
 #include "face/calc_container.h"
+#include "gui/global_variables_gui.h"
 #include "gui/guarded.h"
 #include "panels/memory_container.h"
 #include "panels/tape_container.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/global_variables.h"
+#include "gui/global_variables_gui.h"
 
 namespace SettingsFile {
 

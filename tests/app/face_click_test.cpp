@@ -182,7 +182,7 @@ TEST_F(FaceClicks, EachCellOfTheKeyboardPressesItsKey)
             for (int column = 0; column < 10; ++column) {
                 // ON switched the calculator off, R/S started a run, f and g are pending.
                 calc->stopRunTimer();
-                Calculator::resetModes();
+                Global_Variables::resetProcessState();
                 resetCalculator();
                 const int expected = rows[row][column];
                 // The middle of the cell: 235 units from one column to the next, 230 between rows.

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <memory>
 
-#include "core/core_fixture.h"
 #include "core/key_helper.h"
 #include "face/calc_container.h"
 #include "gui/assets.h"
 #include "gui/global_variables_gui.h"
+#include "gui_fixture.h"
 
 // The real face, also keeping every display text it is asked to draw.
 class RecordingCalc : public CalcContainer {
@@ -28,16 +28,14 @@ public:
     }
 };
 
-class FaceTest : public CoreTest {
+class FaceTest : public GuiTest {
 protected:
     std::unique_ptr<RecordingCalc> calc;
 
     void SetUp() override
     {
-        CoreTest::SetUp();
+        GuiTest::SetUp();
         Assets::searchFolders() = {QCoreApplication::applicationDirPath() + "/Resources"};
-        Assets::resetCache();
-        Global_Variables::bWinMem = false;
         Global_Variables::colorDsp = QColor(210, 230, 180);
         showFace(0.3);
     }
@@ -45,7 +43,7 @@ protected:
     void TearDown() override
     {
         calc.reset();
-        CoreTest::TearDown();
+        GuiTest::TearDown();
     }
 
     // A new face at a scale, sized as the main window sizes it, opened and renewed.

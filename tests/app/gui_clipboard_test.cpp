@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "gui/clipboard_number.h"
+#include "gui_fixture.h"
 #include "locale_guard.h"
 
 namespace {
@@ -21,12 +22,16 @@ void PrintTo(const Locale& locale, std::ostream* out)
     *out << locale.name;
 }
 
-class GuiClipboard : public ::testing::TestWithParam<Locale> {
+class GuiClipboard : public GuiTest, public ::testing::WithParamInterface<Locale> {
 protected:
     LocaleGuard locale{QLocale(QString::fromLatin1(GetParam().name))};
     QClipboard* clipboard = QGuiApplication::clipboard();
 
-    void SetUp() override { clipboard->clear(); }
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        clipboard->clear();
+    }
 
     std::optional<double> pasteOf(const QString& text)
     {
@@ -63,6 +68,14 @@ TEST_P(GuiClipboard, OtherTextIsReadByTheLocaleFirst)
     ClipboardNumber::copy(1.234);
     clipboard->setText("tape lines");
     EXPECT_EQ(pasteOf("1.234"), GetParam().oneDotTwoThreeFour);
+}
+
+// The process reset forgets the last copy: its digits then read as text from elsewhere.
+TEST_P(GuiClipboard, TheResetForgetsTheLastCopy)
+{
+    ClipboardNumber::copy(1.234);
+    GuiState::resetProcessState();
+    EXPECT_EQ(ClipboardNumber::pasted(), GetParam().oneDotTwoThreeFour);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, GuiClipboard,

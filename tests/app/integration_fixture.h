@@ -30,7 +30,6 @@ protected:
     {
         delete SettingsWindow::instance();
         delete WFileData::instance();
-        File_Actions::setChooser(nullptr);
         if (shell && window() && window()->isVisible())
             window()->close();
         QApplication::processEvents();
@@ -49,12 +48,8 @@ protected:
         QApplication::processEvents();
         ASSERT_FALSE(window()->isVisible());
         shell.reset();
-        Settings_Vars::InitSettings();
-        Settings_Vars::bTrace = false;
-        Calculator::InitMemory();
-        Global_Variables::scrScale = 0.3;
-        Global_Variables::bWinTape = false;
-        Global_Variables::bWinMem = false;
+        resetState();
+        GuiState::resetProcessState();
         start();
     }
 

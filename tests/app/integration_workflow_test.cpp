@@ -51,8 +51,9 @@ TEST_F(IntegrationWorkflow, AMortgageTypedAndClickedSurvivesARestart)
     EXPECT_EQ(stkCell(3), QStringLiteral("-596.57"));
     EXPECT_TRUE(dialogs.errors.empty() && dialogs.messages.empty());
 
-    // Solving for the rate from the restored registers: the same 0.5 %.
-    typeText("i");
+    // Solving for the rate from the restored registers: the same 0.5 %. A new start
+    // leaves no marker for i to solve on, so the shown payment is stored again first.
+    typeText("mi");
     EXPECT_EQ(shown(), "0.50");
 }
 

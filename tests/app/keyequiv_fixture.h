@@ -12,12 +12,12 @@
 #include <QStringList>
 #include <QTest>
 
-#include "core/core_fixture.h"
 #include "face/calc_container.h"
 #include "gui/assets.h"
+#include "gui_fixture.h"
 #include "keyequiv/key_equiv_container.h"
 
-class KeyEquivTest : public CoreTest {
+class KeyEquivTest : public GuiTest {
 protected:
     QDialog dialog;
     QGroupBox* gKeyboard = nullptr;
@@ -37,9 +37,8 @@ protected:
 
     void SetUp() override
     {
-        CoreTest::SetUp();
+        GuiTest::SetUp();
         Assets::searchFolders() = {QCoreApplication::applicationDirPath() + "/Resources"};
-        Assets::resetCache();
         dialog.resize(640, 350);
         QPalette background = dialog.palette();
         background.setColor(QPalette::Window, QColor(70, 70, 70));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/global_variables.h"
+#include "gui/global_variables_gui.h"
 #include "keyequiv_fixture.h"
 
 namespace {

@@ -11,24 +11,23 @@
 
 #include <vector>
 
-#include "core/core_fixture.h"
 #include "face/calc_container.h"
 #include "gui/assets.h"
+#include "gui_fixture.h"
 #include "keyequiv/key_equiv_container.h"
 #include "settings_dialog/settings_window.h"
 
 namespace {
 
-class KeyEquivInSettings : public CoreTest {
+class KeyEquivInSettings : public GuiTest {
 protected:
     QPointer<SettingsWindow> window;
     KeyEquivContainer* editor = nullptr;
 
     void SetUp() override
     {
-        CoreTest::SetUp();
+        GuiTest::SetUp();
         Assets::searchFolders() = {QCoreApplication::applicationDirPath() + "/Resources"};
-        Assets::resetCache();
         window = SettingsWindow::instance();
         editor = window->kbdEquiv;
         window->show();
@@ -39,7 +38,7 @@ protected:
     void TearDown() override
     {
         delete window;
-        CoreTest::TearDown();
+        GuiTest::TearDown();
     }
 
     void clickField(int keyIndex)

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/core_fixture.h"
+#include "gui_fixture.h"
 #include "memfiles/file_actions.h"
 #include "memfiles/ftypes.h"
 #include "memfiles/wfile_data.h"
@@ -35,14 +35,14 @@ public:
     }
 };
 
-class MemfilesTest : public CoreTest {
+class MemfilesTest : public GuiTest {
 protected:
     QTemporaryDir folder;
     RecordingChooser chooser;
 
     void SetUp() override
     {
-        CoreTest::SetUp();
+        GuiTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         Ftypes::_Initialize();
         File_Actions::setChooser(&chooser);
@@ -51,8 +51,7 @@ protected:
     void TearDown() override
     {
         delete WFileData::instance();
-        File_Actions::setChooser(nullptr);
-        CoreTest::TearDown();
+        GuiTest::TearDown();
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }

@@ -15,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/core_fixture.h"
 #include "gui/assets.h"
 #include "gui/global_variables_gui.h"
+#include "gui_fixture.h"
 #include "panels/memory_container.h"
 #include "panels/panel_host.h"
 #include "panels/tape_container.h"
@@ -59,23 +59,19 @@ inline QImage slicedPicture(QColor left = Qt::red, QColor middle = Qt::green, QC
     return image;
 }
 
-class PanelTest : public CoreTest {
+class PanelTest : public GuiTest {
 protected:
     QTemporaryDir folder;
     RecordingHost host;
     RefreshingFace refreshingFace;
     std::unique_ptr<TapeContainer> paperTape;
     std::unique_ptr<MemoryContainer> memory;
-    QStringList assetFolders;
 
     void SetUp() override
     {
-        CoreTest::SetUp();
+        GuiTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         Global_Variables::AppFolder = folder.path() + "/";
-        Global_Variables::colorDsp = QColor(174, 191, 150);
-        Global_Variables::colorBkgnd = QColor(70, 70, 70);
-        Global_Variables::colorFrm = QColor(130, 127, 83);
         Global_Variables::bWinMem = true;
         Global_Variables::objCalc = &refreshingFace;
         PanelHost::obj = &host;
@@ -83,9 +79,7 @@ protected:
             .save(folder.filePath("buBlack.png"));
         slicedPicture(QColor(0, 120, 0), QColor(0, 160, 0), QColor(0, 120, 0))
             .save(folder.filePath("buGreen.png"));
-        assetFolders = Assets::searchFolders();
         Assets::searchFolders() = QStringList{folder.path()};
-        Assets::resetCache();
         QApplication::clipboard()->clear();
 
         paperTape = std::make_unique<TapeContainer>();
@@ -98,11 +92,8 @@ protected:
     {
         memory.reset();
         paperTape.reset();
-        PanelHost::obj = &PanelHost::nullHost;
-        Assets::searchFolders() = assetFolders;
-        Assets::resetCache();
         Global_Variables::bWinMem = false;
-        CoreTest::TearDown();
+        GuiTest::TearDown();
     }
 
     QString tapeFile() const { return folder.filePath("PaperData.txt"); }

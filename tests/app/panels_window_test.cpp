@@ -2,6 +2,8 @@
 // their texts are renewed.
 #include "shell_fixture.h"
 
+#include <QPointer>
+
 #include "core/key_helper.h"
 #include "engine/calculator.h"
 #include "panels/memory_container.h"
@@ -17,6 +19,26 @@ protected:
     static QString stackX() { return memory()->lbStk()->model()->index(3, 1).data().toString(); }
     QSize content() const { return window()->centralWidget()->size(); }
 };
+
+// A shared panel that is deleted is made anew by the next request, never handed out
+// dangling.
+TEST_F(PanelsWindow, ADeletedSharedPanelIsMadeAnew)
+{
+    QPointer<TapeContainer> firstTape = tape();
+    QPointer<MemoryContainer> firstMemory = memory();
+    EXPECT_EQ(tape(), firstTape.data());
+    EXPECT_EQ(memory(), firstMemory.data());
+    Global_Variables::objTape = firstTape;
+    delete firstTape.data();
+    delete firstMemory.data();
+    EXPECT_EQ(Global_Variables::objTape, &Global_Variables::detail::nullTape);
+
+    tape()->PrintKey("[ 1 ]", " 1.00");
+    EXPECT_EQ(tape()->tape().rowList().size(), 1u);
+    Calculator::Stk[1] = 7;
+    memory()->refresh();
+    EXPECT_EQ(stackX(), QString(" 7.00"));
+}
 
 TEST_F(PanelsWindow, ViewTogglesPlaceThePanelsAndRelayTheLists)
 {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/core_fixture.h"
 #include "face/calc_container.h"
 #include "gui/global_variables_gui.h"
+#include "gui_fixture.h"
 #include "settings_dialog/settings_window.h"
 
 using Log = std::vector<std::string>;
@@ -170,7 +170,7 @@ private:
     Log& log_;
 };
 
-class SettingsTest : public CoreTest {
+class SettingsTest : public GuiTest {
 protected:
     Log log;
     LoggingFace loggingFace{log};
@@ -182,7 +182,7 @@ protected:
 
     void SetUp() override
     {
-        CoreTest::SetUp();
+        GuiTest::SetUp();
         CalcContainer::getInstance();
         Global_Variables::objCalc = &loggingFace;
         Global_Variables::objTape = &loggingTape;
@@ -202,7 +202,7 @@ protected:
                 windows.push_back(window);
         for (SettingsWindow* window : windows)
             delete window;
-        CoreTest::TearDown();
+        GuiTest::TearDown();
     }
 
     // As the File menu does: get the window, show it.

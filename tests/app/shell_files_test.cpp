@@ -8,18 +8,20 @@
 #include <limits>
 
 #include "engine/global_variables.h"
+#include "gui_fixture.h"
 #include "shell/memory_state_file.h"
 #include "shell/settings_file.h"
 
 namespace {
 
-class ShellFiles : public ::testing::Test {
+class ShellFiles : public GuiTest {
 protected:
     QTemporaryDir dir;
     QString folder() const { return dir.path() + QLatin1Char('/'); }
 
     void SetUp() override
     {
+        GuiTest::SetUp();
         Settings_Vars::InitSettings();
         Calculator::InitMemory();
     }

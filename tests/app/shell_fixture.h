@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "engine/calculator.h"
-#include "core/core_fixture.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "gui/global_variables_gui.h"
+#include "gui_fixture.h"
 #include "shell/app.h"
 #include "shell/key_input.h"
 #include "shell/main_menu_bar.h"
@@ -42,26 +42,20 @@ inline QByteArray readUserFile(const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public GuiTest {
 protected:
     std::unique_ptr<AppShell> shell;
-    RecordingSound sound;
-    RecordingSpeech speech;
-    RecordingDialogs dialogs;
-    RecordingApp app;
 
     void SetUp() override
     {
+        GuiTest::SetUp();
         QDir(userFolder()).removeRecursively();
-        Calculator::resetModes();  // a run an earlier test started must not swallow keys
-        Settings_Vars::bTrace = false;
-        Global_Variables::scrScale = 0.3;
     }
 
     void TearDown() override
     {
         shell.reset();
-        Global_Variables::installNullInterfaces();
+        GuiTest::TearDown();
     }
 
     // Runs the start-up steps, then records what the program asks of sound,

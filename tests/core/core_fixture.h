@@ -141,7 +141,7 @@ protected:
     // A fresh calculator with default settings, as after the application's open event.
     static void resetState()
     {
-        Calculator::resetModes();
+        Global_Variables::resetProcessState();
         Settings_Vars::settings = Settings_Vars::Settings{};
         Calculator::memory = Calculator::Memory{};
     }

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "engine/global_variables.h"
 #include "memfiles/ftypes.h"
+#include "shell/gui_state.h"
 #include "shell/key_input.h"
 #include "shell/main_menu_bar.h"
 
@@ -71,11 +73,15 @@ void DesktopTest::startApp(QSize screen, const QByteArray& settingsFile)
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", x.displayName().toLatin1());
 
-    Ftypes::_Initialize();
     static int argc = 1;
     static char name[] = "q7x_x11_tests";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<App>(argc, argv);
+    // What a new process finds, through the resets the other GUI tests use; the GUI's
+    // needs the application for its asset folders.
+    Global_Variables::resetProcessState();
+    GuiState::resetProcessState();
+    Ftypes::_Initialize();
     app->installNativeEventFilter(&keyEvents);
     app->start();
     Global_Variables::objSound = &sound;

@@ -9,6 +9,7 @@
 #include "engine/global_variables.h"
 #include "face/calc_container.h"
 #include "first_paint.h"
+#include "gui/global_variables_gui.h"
 #include "memfiles/ftypes.h"
 #include "shell/app.h"
 #include "shell/key_input.h"
