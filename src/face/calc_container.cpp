@@ -233,7 +233,7 @@ CalcContainer::PaintInputs CalcContainer::keyboardInputs() const
 
 CalcContainer::PaintInputs CalcContainer::frameInputs() const
 {
-    return {Assets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
+    return {FaceAssets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
 }
 
 void CalcContainer::redrawKeyboard() { repaintWhole(kbdNormal_, keyboardPainted_, &CalcContainer::keyboardInputs); }
@@ -301,7 +301,7 @@ void CalcContainer::Display_Paint(QPainter& painter)
 
 const QPixmap& CalcContainer::composedFrame(const QSize& pixels)
 {
-    const QPixmap source = Assets::DspFrm();
+    const QPixmap source = FaceAssets::DspFrm();
     const int digits = Settings_Vars::digits();
     if (source.isNull()) {
         frame_ = QPixmap();
