@@ -89,8 +89,20 @@ void DropStack();
 // "Paste" follows. No number (text that read as none) changes nothing and sounds
 // the error. The caller ends the entry afterwards.
 void pasteIntoX(std::optional<double> value);
-// Closes the current entry or key sequence and renews dspLine.
+// Closes the current entry or key sequence and renews dspLine. It always turns lift
+// on; the keys after which a new entry must not lift (ENTER, CLx, Σ+, Σ−) turn it off
+// again after calling it.
 void EndOfEditing();
+
+// How lift works, from X=7 Y=8 Z=9 T=4 with lift on (as after a result), keying 2 ENTER 3 +:
+//   2      X=2 Y=7 Z=8 T=9  a new entry lifts first, T falls off; lift on, and the
+//                           entry open, so a further digit joins it instead
+//   ENTER  X=2 Y=2 Z=7 T=8  lifts a copy of X into Y, closes the entry, lift off
+//   3      X=3 Y=2 Z=7 T=8  no lift: the new entry writes over the copy in X
+//   +      X=5 Y=7 Z=8 T=8  Y+X, the stack drops (T copied down), LastX=3; lift on,
+//                           so the next entry pushes the 5 up
+// ENTER turns lift off because it has pushed X up already: the copy it leaves in X is
+// there for the next entry to write over, not to be pushed up a second time.
 
 // Undo records, oldest first; the list keeps at most the newest kUndoLimit records.
 void addUndoRecord(std::string record);

@@ -2,12 +2,12 @@
 
 #include "gui/assets.h"
 
-namespace Assets {
+namespace FaceAssets {
 
 #define Q7X_PICTURE(name) \
-    QPixmap name() { return picture(QStringLiteral(#name ".png")); }
+    QPixmap name() { return Assets::picture(QStringLiteral(#name ".png")); }
 #define Q7X_SOUND(name) \
-    QString name() { return soundFile(QStringLiteral(#name ".wav")); }
+    QString name() { return Assets::soundFile(QStringLiteral(#name ".wav")); }
 
 Q7X_PICTURE(d00)
 Q7X_PICTURE(d01)
@@ -53,4 +53,4 @@ Q7X_SOUND(Error)
 #undef Q7X_PICTURE
 #undef Q7X_SOUND
 
-}  // namespace Assets
+}  // namespace FaceAssets

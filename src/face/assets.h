@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace Assets {
+namespace FaceAssets {
 
 // Display glyphs, 80 x 120.
 QPixmap d00();
@@ -55,4 +55,4 @@ QString Swift();
 QString TypeReturn();
 QString Error();
 
-}  // namespace Assets
+}  // namespace FaceAssets

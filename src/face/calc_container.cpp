@@ -203,44 +203,24 @@ void CalcContainer::drawKey(int keyIndex, bool pressed)
     }
 }
 
-// Every key press and release asks for the keyboard anew, and most change nothing
-// on it: the face remembers what a whole repaint of its own drew and leaves out a
-// repaint that would draw the same. Any other paint that finds the state changed
-// (a key's repaint over part of the canvas) makes it paint again next time.
-void CalcContainer::repaintWhole(QWidget* canvas, Painted& painted, PaintInputs (CalcContainer::*inputs)() const) const
-{
-    // The inputs are looked at only once there is a paint to compare with: before the
-    // first, asking for them would wait for pictures still decoding.
-    if (painted.valid && painted.inputs == (this->*inputs)())
-        return;
-    painted.requested = true;
-    repaintNow(canvas);
-    painted.requested = false;
-}
-
-void CalcContainer::notePaint(Painted& painted, const PaintInputs& now)
-{
-    if (painted.requested)
-        painted = {now, true, true};
-    else if (!(painted.inputs == now))
-        painted.valid = false;
-}
-
-CalcContainer::PaintInputs CalcContainer::keyboardInputs() const
+PaintCache::Inputs CalcContainer::keyboardInputs() const
 {
     return {KeyPainting::keyboardPicture().cacheKey(), KeyPainting::keyPicture().cacheKey(), 0, kbdNormal_->size()};
 }
 
-CalcContainer::PaintInputs CalcContainer::frameInputs() const
+PaintCache::Inputs CalcContainer::frameInputs() const
 {
-    return {Assets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
+    return {FaceAssets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
 }
 
-void CalcContainer::redrawKeyboard() { repaintWhole(kbdNormal_, keyboardPainted_, &CalcContainer::keyboardInputs); }
+void CalcContainer::redrawKeyboard()
+{
+    keyboardPainted_.request(kbdNormal_, [this] { return keyboardInputs(); });
+}
 
 void CalcContainer::kbdNormal_Paint(QPainter& painter)
 {
-    notePaint(keyboardPainted_, keyboardInputs());
+    keyboardPainted_.notePaint(keyboardInputs());
     const QPixmap picture = KeyPainting::keyboardPicture();
     // An opaque picture covers the whole canvas, which makes clearing it first moot.
     if (picture.isNull() || picture.hasAlphaChannel()) {
@@ -299,63 +279,20 @@ void CalcContainer::Display_Paint(QPainter& painter)
     }
 }
 
-const QPixmap& CalcContainer::composedFrame(const QSize& pixels)
-{
-    const QPixmap source = Assets::DspFrm();
-    const int digits = Settings_Vars::digits();
-    if (source.isNull()) {
-        frame_ = QPixmap();
-        return frame_;
-    }
-    if (frame_.isNull() || frameDigits_ != digits || frameSource_ != source.cacheKey() || framePixels_ != pixels) {
-        // Each strip is scaled straight from the picture to its place at the canvas's
-        // size: no full-size composition, and one smooth scaling per strip.
-        QPixmap frame(pixels);
-        frame.fill(Qt::transparent);
-        QPainter painter(&frame);
-        const double sx = static_cast<double>(pixels.width()) / FaceDesign::kFaceWidth;
-        const int h = FaceDesign::kFrameHeight;
-        for (const DisplayGlyphs::Strip& strip : DisplayGlyphs::frameStrips(digits)) {
-            const int left = qRound(strip.destX * sx);
-            const int right = qRound((strip.destX + strip.destWidth) * sx);
-            const QRect target(left, 0, right - left, pixels.height());
-            KeyPainting::drawScaled(painter, source, QRect(strip.sourceX, 0, strip.sourceWidth, h), target, false);
-        }
-        frame_ = frame;
-        frameDigits_ = digits;
-        frameSource_ = source.cacheKey();
-        framePixels_ = pixels;
-    }
-    return frame_;
-}
-
 void CalcContainer::backFrame_Paint(QPainter& painter)
 {
-    notePaint(framePainted_, frameInputs());
-    // The display colour under the frame, kept as one opaque picture per colour,
-    // digit count and size, so a paint is a plain copy.
+    framePainted_.notePaint(frameInputs());
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QSize pixels = (QSizeF(backFrame_->size()) * ratio).toSize();
-    const QPixmap& frame = composedFrame(pixels);
-    const ShownFrame key{frame.cacheKey(), Global_Variables::colorDsp.rgba(), pixels};
-    if (shownFrame_.isNull() || !(shownFrameKey_ == key)) {
-        QPixmap shown(pixels);
-        shown.fill(Global_Variables::colorDsp);
-        QPainter composer(&shown);
-        composer.drawPixmap(0, 0, frame);
-        composer.end();
-        shown.setDevicePixelRatio(ratio);
-        shownFrame_ = shown;
-        shownFrameKey_ = key;
-    }
-    painter.drawPixmap(0, 0, shownFrame_);
+    painter.drawPixmap(0, 0, frame_.shown(FaceAssets::DspFrm(), Settings_Vars::digits(), Global_Variables::colorDsp,
+                                          pixels, ratio));
     applyDisplayWidth();
 }
 
 void CalcContainer::repaintFrame()
 {
     applyDisplayWidth();
-    repaintWhole(backFrame_, framePainted_, &CalcContainer::frameInputs);
+    framePainted_.request(backFrame_, [this] { return frameInputs(); });
 }
 
 void CalcContainer::setDisplayColor(int red, int green, int blue)

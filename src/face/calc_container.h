@@ -9,6 +9,7 @@
 #include "engine/gui_interfaces.h"
 #include "face/display_glyphs.h"
 #include "face/face_controls.h"
+#include "face/paint_cache.h"
 
 class QMouseEvent;
 class QPainter;
@@ -79,24 +80,9 @@ private:
     void runStep(void (*action)());
     void stopFailedRun();
     void applyDisplayWidth();
-    // What a canvas's paint depends on, and what the face's last whole repaint drew.
-    struct PaintInputs {
-        qint64 picture = 0;
-        qint64 other = 0;
-        int digits = 0;
-        QSize size;
-        bool operator==(const PaintInputs&) const = default;
-    };
-    struct Painted {
-        PaintInputs inputs;
-        bool valid = false;
-        bool requested = false;
-    };
-    void repaintWhole(QWidget* canvas, Painted& painted, PaintInputs (CalcContainer::*inputs)() const) const;
-    static void notePaint(Painted& painted, const PaintInputs& now);
-    PaintInputs keyboardInputs() const;
-    PaintInputs frameInputs() const;
-    const QPixmap& composedFrame(const QSize& pixels);
+    // What the keyboard's and the frame's whole repaints depend on.
+    PaintCache::Inputs keyboardInputs() const;
+    PaintCache::Inputs frameInputs() const;
 
     Canvas* backFrame_ = nullptr;
     custLBL* lblSequence_ = nullptr;
@@ -116,24 +102,10 @@ private:
     // A picture decoded ahead that the settings read later do not need.
     QString unusedPrefetch_;
     QPixmap dspPic_;
-    // The frame composed at the canvas's pixel size for one digit count, kept until
-    // the count, the size or the picture changes.
-    QPixmap frame_;
-    int frameDigits_ = 0;
-    qint64 frameSource_ = 0;
-    QSize framePixels_;
-    // The composed frame over the display colour at the canvas's size.
-    struct ShownFrame {
-        qint64 frame = 0;
-        QRgb colour = 0;
-        QSize pixels;
-        bool operator==(const ShownFrame&) const = default;
-    };
-    QPixmap shownFrame_;
-    ShownFrame shownFrameKey_;
+    PaintCache::Frame frame_;
     double layoutScale_ = 0;
-    Painted keyboardPainted_;
-    Painted framePainted_;
+    PaintCache::WholeRepaint keyboardPainted_;
+    PaintCache::WholeRepaint framePainted_;
     // Where each glyph of the display picture lies, for the display's paint.
     std::vector<DisplayGlyphs::Placement> dspGlyphs_;
 

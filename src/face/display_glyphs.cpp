@@ -7,23 +7,23 @@ namespace DisplayGlyphs {
 
 Accessor glyphOf(char32_t c)
 {
-    static constexpr Accessor digits[] = {Assets::d00, Assets::d01, Assets::d02, Assets::d03, Assets::d04,
-                                          Assets::d05, Assets::d06, Assets::d07, Assets::d08, Assets::d09};
+    static constexpr Accessor digits[] = {FaceAssets::d00, FaceAssets::d01, FaceAssets::d02, FaceAssets::d03, FaceAssets::d04,
+                                          FaceAssets::d05, FaceAssets::d06, FaceAssets::d07, FaceAssets::d08, FaceAssets::d09};
     if (c >= U'0' && c <= U'9')
         return digits[c - U'0'];
     switch (c) {
-    case U'-': return Assets::dminus;
-    case U'E': return Assets::cE;
-    case U'I': return Assets::ciu;
-    case U'N': return Assets::cnu;
-    case U'o': return Assets::cod;
-    case U'P': return Assets::cP;
-    case U'r': return Assets::crd;
-    case U'R': return Assets::cru;
-    case U'U': return Assets::cuu;
-    case U'.': return Assets::dpoint;
-    case U',': return Assets::dcoma;
-    default: return Assets::cBlank;
+    case U'-': return FaceAssets::dminus;
+    case U'E': return FaceAssets::cE;
+    case U'I': return FaceAssets::ciu;
+    case U'N': return FaceAssets::cnu;
+    case U'o': return FaceAssets::cod;
+    case U'P': return FaceAssets::cP;
+    case U'r': return FaceAssets::crd;
+    case U'R': return FaceAssets::cru;
+    case U'U': return FaceAssets::cuu;
+    case U'.': return FaceAssets::dpoint;
+    case U',': return FaceAssets::dcoma;
+    default: return FaceAssets::cBlank;
     }
 }
 
@@ -35,12 +35,12 @@ std::vector<Placement> layout(const QString& text)
     for (const char32_t c : text.toUcs4()) {
         const Accessor picture = glyphOf(c);
         int gap = kGap;
-        if (picture == Assets::dpoint || picture == Assets::dcoma) {
+        if (picture == FaceAssets::dpoint || picture == FaceAssets::dcoma) {
             // In the gap after the previous cell; the position does not move.
             placements.push_back({picture, x - kGap, kSeparatorTop, kSeparatorWidth, kSeparatorHeight});
         } else {
             // A sign or blank in the first position is the narrow sign cell.
-            if (first && (picture == Assets::dminus || picture == Assets::cBlank))
+            if (first && (picture == FaceAssets::dminus || picture == FaceAssets::cBlank))
                 gap = 0;
             placements.push_back({picture, x, 0, kCellWidth, kCellHeight});
             x += kCellWidth + gap;

@@ -38,15 +38,15 @@ QPixmap keyboardPicture()
 {
     const bool d = Settings_Vars::bDelDigit;
     if (pending("42"))
-        return d ? Assets::KxDxF() : Assets::KxCxF();
-    return d ? Assets::KxDxN() : Assets::KxCxN();
+        return d ? FaceAssets::KxDxF() : FaceAssets::KxCxF();
+    return d ? FaceAssets::KxDxN() : FaceAssets::KxCxN();
 }
 
 QPixmap keyPicture()
 {
     const bool d = Settings_Vars::bDelDigit;
     if (pending("43"))
-        return d ? Assets::KxDxG() : Assets::KxCxG();
+        return d ? FaceAssets::KxDxG() : FaceAssets::KxCxG();
     return keyboardPicture();
 }
 

@@ -279,7 +279,7 @@ void KeyEquivContainer::ClrClear_Action()
 void KeyEquivContainer::keyboard_Paint(QPainter& painter)
 {
     // Qt lays the transparent canvas on its parent's background, which is the clear.
-    const QPixmap picture = Assets::KxCxN();
+    const QPixmap picture = FaceAssets::KxCxN();
     if (picture.isNull())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -5,42 +5,12 @@
 #include <QJsonValue>
 #include <algorithm>
 
+#include "gui/json_number.h"
 #include "memfiles/memory_file.h"
 
 namespace MemoryFile {
 
 namespace {
-
-// Each gives nothing for a value of another JSON type; no default stands in for it.
-std::optional<double> asNumber(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    return value.toDouble();
-}
-
-// A whole number inside the 64-bit range: the two defaults differ only when
-// toInteger falls back to them.
-std::optional<std::int64_t> asInteger(const QJsonValue& value)
-{
-    if (!value.isDouble() || value.toInteger(0) != value.toInteger(1))
-        return std::nullopt;
-    return value.toInteger();
-}
-
-std::optional<bool> asBoolean(const QJsonValue& value)
-{
-    if (!value.isBool())
-        return std::nullopt;
-    return value.toBool();
-}
-
-std::optional<std::string> asText(const QJsonValue& value)
-{
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString().toStdString();
-}
 
 // An absent key passes; a present one must hold exactly this text.
 bool matches(const QJsonObject& root, const char* key, const char* text)
@@ -102,11 +72,11 @@ public:
     {
         auto& s = staged.memory.Stk;
         if (const auto g = group("STK")) {
-            g->take(QStringLiteral("X"), s[1], asNumber);
-            g->take(QStringLiteral("Y"), s[2], asNumber);
-            g->take(QStringLiteral("Z"), s[3], asNumber);
-            g->take(QStringLiteral("T"), s[4], asNumber);
-            g->take(QStringLiteral("LX"), s[0], asNumber);
+            g->take(QStringLiteral("X"), s[1], JsonRead::number);
+            g->take(QStringLiteral("Y"), s[2], JsonRead::number);
+            g->take(QStringLiteral("Z"), s[3], JsonRead::number);
+            g->take(QStringLiteral("T"), s[4], JsonRead::number);
+            g->take(QStringLiteral("LX"), s[0], JsonRead::number);
         }
     }
 
@@ -114,14 +84,14 @@ public:
     {
         TvmBrain& f = staged.memory.fin;
         if (const auto g = group("FIN")) {
-            g->take(QStringLiteral("N"), f.N, asNumber);
-            g->take(QStringLiteral("I"), f.xI, asNumber);
-            g->take(QStringLiteral("PV"), f.PV, asNumber);
-            g->take(QStringLiteral("PMT"), f.PMT, asNumber);
-            g->take(QStringLiteral("FV"), f.FV, asNumber);
-            g->take(QStringLiteral("BEG"), f.Begin, asBoolean);
-            g->take(QStringLiteral("ODD"), f.Odd, asBoolean);
-            g->take(QStringLiteral("GRP"), f.Group, asInteger);
+            g->take(QStringLiteral("N"), f.N, JsonRead::number);
+            g->take(QStringLiteral("I"), f.xI, JsonRead::number);
+            g->take(QStringLiteral("PV"), f.PV, JsonRead::number);
+            g->take(QStringLiteral("PMT"), f.PMT, JsonRead::number);
+            g->take(QStringLiteral("FV"), f.FV, JsonRead::number);
+            g->take(QStringLiteral("BEG"), f.Begin, JsonRead::flag);
+            g->take(QStringLiteral("ODD"), f.Odd, JsonRead::flag);
+            g->take(QStringLiteral("GRP"), f.Group, JsonRead::integer);
         }
     }
 
@@ -132,8 +102,8 @@ public:
             for (int i = 0; i < Calculator::kRegisterCount; ++i) {
                 staged.memory.StoReg[i] = 0;
                 staged.memory.Nj[i] = 1;
-                g->take(registerKey('R', i), staged.memory.StoReg[i], asNumber);
-                g->take(registerKey('N', i), staged.memory.Nj[i], asInteger);
+                g->take(registerKey('R', i), staged.memory.StoReg[i], JsonRead::number);
+                g->take(registerKey('N', i), staged.memory.Nj[i], JsonRead::integer);
             }
         }
     }
@@ -146,7 +116,7 @@ public:
             staged.memory.PrgLst[0].clear();
             for (int j = 1; j < Calculator::kProgramLines; ++j) {
                 staged.memory.PrgLst[j].clear();
-                g->take(programKey(j), staged.memory.PrgLst[j], asText);
+                g->take(programKey(j), staged.memory.PrgLst[j], JsonRead::text);
             }
             staged.memory.prgLine = 0;
         }
@@ -158,11 +128,11 @@ public:
     {
         auto& s = staged.settings;
         if (const auto g = group("SETT")) {
-            g->take(QStringLiteral("NXX"), s.bDecPer, asBoolean);
-            g->take(QStringLiteral("DATE"), s.fDate, asText);
-            g->take(QStringLiteral("FIXM"), s.fixMode, asText);
-            g->take(QStringLiteral("DECS"), s.nDecs, asInteger);
-            g->take(QStringLiteral("NDIG"), s.nDigits, asInteger);
+            g->take(QStringLiteral("NXX"), s.bDecPer, JsonRead::flag);
+            g->take(QStringLiteral("DATE"), s.fDate, JsonRead::text);
+            g->take(QStringLiteral("FIXM"), s.fixMode, JsonRead::text);
+            g->take(QStringLiteral("DECS"), s.nDecs, JsonRead::integer);
+            g->take(QStringLiteral("NDIG"), s.nDigits, JsonRead::integer);
             s.nDecs = std::clamp<std::int64_t>(s.nDecs, 0, 9);
             s.nDigits = std::clamp<std::int64_t>(s.nDigits, 10, 16);
             if (s.fixMode != "SCI" && s.fixMode != "ENG" && s.fixMode != "ALL")

@@ -204,8 +204,8 @@ TapeContainer* TapeContainer::getInstance()
 buToolMaster* TapeContainer::makeButton(const QString& title, const QString& speak, bool green)
 {
     auto* button = new buToolMaster(this);
-    button->pNormal = Assets::buBlack();
-    button->pSelected = green ? Assets::buGreen() : button->pNormal;
+    button->pNormal = FaceAssets::buBlack();
+    button->pSelected = green ? FaceAssets::buGreen() : button->pNormal;
     button->TitleNormal = title;
     button->TitleSelected = title;
     button->Speak = speak;

@@ -36,20 +36,20 @@ void readStack(const QString& key, const QJsonValue& value, Calculator::Memory& 
 {
     for (int i = 0; i < Calculator::kStackSize; ++i)
         if (key == QLatin1String(kStackKeys[i]))
-            assign(memory.Stk[static_cast<std::size_t>(i)], value, UserFile::number);
+            assign(memory.Stk[static_cast<std::size_t>(i)], value, JsonRead::number);
 }
 
 void readFin(const QString& key, const QJsonValue& value, TvmBrain& fin)
 {
     for (const FinNumber& f : kFinNumbers)
         if (key == QLatin1String(f.key))
-            assign(fin.*f.field, value, UserFile::number);
+            assign(fin.*f.field, value, JsonRead::number);
     if (key == QLatin1String("BEG"))
-        assign(fin.Begin, value, UserFile::flag);
+        assign(fin.Begin, value, JsonRead::flag);
     else if (key == QLatin1String("ODD"))
-        assign(fin.Odd, value, UserFile::flag);
+        assign(fin.Odd, value, JsonRead::flag);
     else if (key == QLatin1String("GRP"))
-        if (const auto v = UserFile::number(value))
+        if (const auto v = JsonRead::number(value))
             fin.Group = UserFile::truncated(*v);
 }
 
@@ -63,17 +63,16 @@ void readName(const QString& name, const QJsonValue& value, Calculator::Memory& 
         readFin(key, value, memory.fin);
     } else if (group == QLatin1String("REG")) {
         if (const int i = indexOf(key, Calculator::kRegisterCount - 1); i >= 0)
-            assign(memory.StoReg[static_cast<std::size_t>(i)], value, UserFile::number);
+            assign(memory.StoReg[static_cast<std::size_t>(i)], value, JsonRead::number);
     } else if (group == QLatin1String("Nj")) {
         if (const int i = indexOf(key, Calculator::kRegisterCount - 1); i >= 0)
-            if (const auto v = UserFile::number(value))
+            if (const auto v = JsonRead::number(value))
                 memory.Nj[static_cast<std::size_t>(i)] = UserFile::truncated(std::max(*v, 1.0));
     } else if (group == QLatin1String("PRG")) {
         // Kept as written; the core reports a step it cannot run. Line 0 is the
         // program's fixed top: a step there would run unseen from it.
         if (const int i = indexOf(key, Calculator::kProgramLines - 1); i > 0)
-            if (const auto v = UserFile::text(value))
-                memory.PrgLst[static_cast<std::size_t>(i)] = v->toStdString();
+            assign(memory.PrgLst[static_cast<std::size_t>(i)], value, JsonRead::text);
     }
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/global_variables.h"
 #include "gui/global_variables_gui.h"
+#include "gui/json_number.h"
 
 namespace SettingsFile {
 
@@ -135,20 +136,19 @@ void fromJson(const QJsonObject& object, Stored& stored)
 {
     Settings_Vars::Settings& s = stored.settings;
     for (const Flag& f : kFlags)
-        assign(s.*f.field, object.value(key(f.name)), UserFile::flag);
+        assign(s.*f.field, object.value(key(f.name)), JsonRead::flag);
     for (const Text& t : kTexts)
-        if (const auto v = UserFile::text(object.value(key(t.name))))
-            s.*t.field = v->toStdString();
+        assign(s.*t.field, object.value(key(t.name)), JsonRead::text);
     for (const Ranged& r : kRanged)
-        if (const auto v = UserFile::number(object.value(key(r.name))))
+        if (const auto v = JsonRead::number(object.value(key(r.name))))
             // Clamped in double first, so that no stored value overflows.
             s.*r.field = UserFile::truncated(std::max(r.low, std::min(r.high, *v)));
-    assign(stored.scrScale, object.value(QStringLiteral("WScale")), UserFile::number);
-    assign(stored.bWinTape, object.value(QStringLiteral("WTape")), UserFile::flag);
-    assign(stored.bWinMem, object.value(QStringLiteral("WStkFin")), UserFile::flag);
+    assign(stored.scrScale, object.value(QStringLiteral("WScale")), JsonRead::number);
+    assign(stored.bWinTape, object.value(QStringLiteral("WTape")), JsonRead::flag);
+    assign(stored.bWinMem, object.value(QStringLiteral("WStkFin")), JsonRead::flag);
     correct(stored);
-    if (const auto v = UserFile::text(object.value(QStringLiteral("KEQU"))))
-        s.keyAsciiEquiv = keyEquivTable(*v);
+    if (const auto v = JsonRead::text(object.value(QStringLiteral("KEQU"))))
+        s.keyAsciiEquiv = keyEquivTable(QString::fromStdString(*v));
 }
 
 UserFile::ReadResult read(const QString& folder, Stored& state)

@@ -1,7 +1,6 @@
 #include "shell/user_file.h"
 
 #include <QJsonDocument>
-#include <QJsonValue>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
@@ -70,27 +69,6 @@ double leadingNumber(const QString& text)
     static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
     const QRegularExpressionMatch match = pattern.match(text);
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
-}
-
-std::optional<bool> flag(const QJsonValue& value)
-{
-    if (!value.isBool())
-        return std::nullopt;
-    return value.toBool();
-}
-
-std::optional<double> number(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    return value.toDouble();
-}
-
-std::optional<QString> text(const QJsonValue& value)
-{
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
 }
 
 }  // namespace UserFile

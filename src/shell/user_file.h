@@ -42,12 +42,7 @@ std::int64_t truncated(double value);
 // The decimal number at the start of a text, 0 when it starts with none.
 double leadingNumber(const QString& text);
 
-// Values of the expected JSON type; nothing for another type.
-std::optional<bool> flag(const QJsonValue& value);
-std::optional<double> number(const QJsonValue& value);
-std::optional<QString> text(const QJsonValue& value);
-
-// Sets target when the value has the target's JSON type.
+// Sets target when the value has the target's JSON type (read by a JsonRead reader).
 template <typename T, typename Read>
 void assign(T& target, const QJsonValue& value, Read read)
 {

@@ -56,9 +56,9 @@ TEST_F(FaceClicks, KeysDriveTheCalculatorAndTheAnnunciators)
         EXPECT_EQ(calc->isDisplayVisible(), c.on);
         // While f is pending the keyboard shows the f legends lit; g lights only the keys.
         EXPECT_EQ(KeyPainting::keyboardPicture().cacheKey(),
-                  (c.f ? Assets::KxCxF() : Assets::KxCxN()).cacheKey());
+                  (c.f ? FaceAssets::KxCxF() : FaceAssets::KxCxN()).cacheKey());
         EXPECT_EQ(KeyPainting::keyPicture().cacheKey(),
-                  (c.f ? Assets::KxCxF() : c.g ? Assets::KxCxG() : Assets::KxCxN()).cacheKey());
+                  (c.f ? FaceAssets::KxCxF() : c.g ? FaceAssets::KxCxG() : FaceAssets::KxCxN()).cacheKey());
     }
 }
 

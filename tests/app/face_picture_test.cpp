@@ -96,7 +96,7 @@ protected:
 TEST(FaceGlyphLayout, TextToPicturesAndPlaces)
 {
     using DisplayGlyphs::Placement;
-    using namespace Assets;
+    using namespace FaceAssets;
     auto cell = [](DisplayGlyphs::Accessor a, int x) { return Placement{a, x, 0, 80, 120}; };
     auto sep = [](DisplayGlyphs::Accessor a, int x) { return Placement{a, x, 92, 20, 36}; };
     const struct {
@@ -269,20 +269,20 @@ TEST_F(FacePictures, APictureDecodedAheadIsTheOneLoadedAtUseAndCanBeForgotten)
 {
     const auto argb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
     Assets::resetCache();
-    const QImage keyboard = argb(Assets::KxCxG());
-    const QImage frame = argb(Assets::DspFrm());
+    const QImage keyboard = argb(FaceAssets::KxCxG());
+    const QImage frame = argb(FaceAssets::DspFrm());
     Assets::resetCache();
     Assets::prefetch({"KxCxG.png", "DspFrm.png"});
-    EXPECT_EQ(argb(Assets::KxCxG()), keyboard);
-    EXPECT_EQ(argb(Assets::DspFrm()), frame);
+    EXPECT_EQ(argb(FaceAssets::KxCxG()), keyboard);
+    EXPECT_EQ(argb(FaceAssets::DspFrm()), frame);
 
     // Forgotten, kept or still decoding: the next use loads it again.
-    const qint64 kept = Assets::KxCxG().cacheKey();
+    const qint64 kept = FaceAssets::KxCxG().cacheKey();
     Assets::forget("KxCxG.png");
-    EXPECT_NE(Assets::KxCxG().cacheKey(), kept);
+    EXPECT_NE(FaceAssets::KxCxG().cacheKey(), kept);
     Assets::prefetch({"KxCxF.png"});
     Assets::forget("KxCxF.png");
-    EXPECT_EQ(argb(Assets::KxCxF()).pixelColor(5, 5), keyboardColour(40));
+    EXPECT_EQ(argb(FaceAssets::KxCxF()).pixelColor(5, 5), keyboardColour(40));
 }
 
 TEST_F(FacePictures, LayoutScalesEachDesignValueOnItsOwn)
