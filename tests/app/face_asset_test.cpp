@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "face/face_design.h"
 
@@ -80,9 +81,14 @@ TEST(FaceAssets, GlyphsAreInkOnTransparencyAndTheBlankIsEmptyOfInk)
     EXPECT_GT(qAlpha(eight.pixel(40, 12)), 200);  // the top segment
     EXPECT_LT(qGray(eight.pixel(40, 12)), 60);     // dark ink
     const QImage blank = picture("cBlank.png");
-    for (int y = 0; y < blank.height(); ++y)
-        for (int x = 0; x < blank.width(); ++x)
-            ASSERT_LT(qAlpha(blank.pixel(x, y)), 40);
+    // Stop at the first inked pixel: a wrong picture would fail on thousands.
+    bool clean = true;
+    for (int y = 0; clean && y < blank.height(); ++y)
+        for (int x = 0; clean && x < blank.width(); ++x) {
+            const int alpha = qAlpha(blank.pixel(x, y));
+            clean = alpha < 40;
+            EXPECT_TRUE(clean) << "alpha " << alpha << " at " << x << "," << y;
+        }
     // The point's dot ends on the digits' baseline: y 112 of a cell is y 20 of the point.
     const QImage point = picture("dpoint.png");
     EXPECT_GT(qAlpha(point.pixel(9, 18)), 200);
@@ -94,10 +100,14 @@ TEST(FaceAssets, GlyphsAreInkOnTransparencyAndTheBlankIsEmptyOfInk)
 TEST(FaceAssets, FrameStretchColumnsAreUniformAndTheWindowTransparent)
 {
     const QImage frame = picture("DspFrm.png");
-    for (int y = 0; y < 440; ++y)
+    // Stop at the first differing pixel: a wrong picture would fail on thousands.
+    bool uniform = true;
+    for (int y = 0; uniform && y < 440; ++y)
         for (const int first : {FaceDesign::kFrameStretchLeft, FaceDesign::kFrameStretchRight})
-            for (int x = first + 1; x < first + 20; ++x)
-                ASSERT_EQ(frame.pixel(x, y), frame.pixel(first, y)) << x << "," << y;
+            for (int x = first + 1; uniform && x < first + 20; ++x) {
+                uniform = frame.pixel(x, y) == frame.pixel(first, y);
+                EXPECT_TRUE(uniform) << x << "," << y << " differs from " << first << "," << y;
+            }
     EXPECT_EQ(qAlpha(frame.pixel(700, 200)), 0);  // the LCD window
     EXPECT_EQ(qAlpha(frame.pixel(1000, 320)), 0);  // behind the annunciators
     EXPECT_EQ(qAlpha(frame.pixel(20, 20)), 255);   // the body
@@ -112,19 +122,25 @@ TEST(FaceAssets, KeyboardVariantsDifferOnlyWhereTheyShould)
     // G lights the g legends on the caps, nothing outside the keys.
     const QRect g = differences(cn, cg);
     ASSERT_FALSE(g.isEmpty());
-    for (int y = g.top(); y <= g.bottom(); ++y)
-        for (int x = g.left(); x <= g.right(); ++x)
+    // Stop at the first stray pixel: one is enough to show the fault.
+    bool onKeys = true;
+    for (int y = g.top(); onKeys && y <= g.bottom(); ++y)
+        for (int x = g.left(); onKeys && x <= g.right(); ++x)
             if (cn.pixel(x, y) != cg.pixel(x, y)) {
-                ASSERT_TRUE(insideAnyKey(x, y)) << x << "," << y;
+                onKeys = insideAnyKey(x, y);
+                EXPECT_TRUE(onKeys) << x << "," << y;
             }
     // F lights the f legends, above the caps.
     EXPECT_FALSE(differences(cn, cf).isEmpty());
     // D labels only the CLx key otherwise.
     const auto& clx = FaceDesign::kKeys[29];
     const QRect clxRect(clx.oX, clx.oY - 440, clx.oW, clx.oH);
-    for (const auto& [c, d] : {std::pair{cn, dn}, std::pair{cg, dg}}) {
+    for (const auto& [legends, c, d] : {std::tuple{"plain", cn, dn}, std::tuple{"g", cg, dg}}) {
+        SCOPED_TRACE(legends);
         const QRect box = differences(c, d);
-        ASSERT_FALSE(box.isEmpty());
+        EXPECT_FALSE(box.isEmpty());
+        if (box.isEmpty())
+            continue;
         EXPECT_TRUE(clxRect.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
     }
     // Opaque caps exactly on the key rectangles: the corners follow the overlay's arcs.
@@ -137,9 +153,13 @@ TEST(FaceAssets, ButtonsHaveAUniformMiddleSlice)
 {
     for (const QString name : {"buBlack.png", "buGreen.png"}) {
         const QImage button = picture(name);
-        for (int y = 0; y < 60; ++y)
-            for (int x = 21; x < 40; ++x)
-                ASSERT_EQ(button.pixel(x, y), button.pixel(20, y)) << name.toStdString() << " " << x << "," << y;
+        // Stop at the first differing pixel of this picture; the other picture is still scanned.
+        bool uniform = true;
+        for (int y = 0; uniform && y < 60; ++y)
+            for (int x = 21; uniform && x < 40; ++x) {
+                uniform = button.pixel(x, y) == button.pixel(20, y);
+                EXPECT_TRUE(uniform) << name.toStdString() << " " << x << "," << y;
+            }
     }
 }
 
@@ -148,9 +168,10 @@ TEST(FaceAssets, SoundsAreShortQuietPcmWaves)
     for (const QString& name : kSounds) {
         SCOPED_TRACE(name.toStdString());
         QFile file(generated().filePath(name + ".wav"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray wav = file.readAll();
-        ASSERT_GT(wav.size(), 44);
+        const QByteArray wav = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        EXPECT_GT(wav.size(), 44);
+        if (wav.size() <= 44)  // no header to read
+            continue;
         const char* d = wav.constData();
         EXPECT_EQ(wav.left(4), "RIFF");
         EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
@@ -190,7 +211,7 @@ TEST(FaceAssets, TheGeneratorWritesTheSameBytesEveryRun)
     ASSERT_EQ(files.size(), 39);
     for (const QString& name : files) {
         QFile a(generated().filePath(name)), b(QDir(again.path()).filePath(name));
-        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+        EXPECT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll())
+            << name.toStdString();
     }
 }

@@ -46,7 +46,9 @@ TEST_F(FaceClicks, KeysDriveTheCalculatorAndTheAnnunciators)
 
         clickKeys(c.keys);
 
-        ASSERT_FALSE(calc->drawn.empty());
+        EXPECT_FALSE(calc->drawn.empty());
+        if (calc->drawn.empty())
+            continue;
         EXPECT_EQ(trimmed(calc->drawn.back()), c.text);
         EXPECT_NEAR(X(), c.x, 0.005);
         EXPECT_EQ(calc->lblF()->isVisible(), c.f);

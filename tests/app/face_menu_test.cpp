@@ -74,13 +74,17 @@ TEST_F(FaceMenu, PasteReadsOnlyCompleteNumbers)
         EXPECT_EQ(X(), c.x);
         EXPECT_EQ(Y(), c.y);
         if (c.taken) {
-            ASSERT_EQ(tape.rows.size(), 1U);
-            EXPECT_EQ(tape.rows[0].keys, "Paste");
+            EXPECT_EQ(tape.rows.size(), 1U);
+            if (!tape.rows.empty()) {
+                EXPECT_EQ(tape.rows[0].keys, "Paste");
+            }
             EXPECT_TRUE(sound.played.empty());
         } else {
             EXPECT_TRUE(tape.rows.empty());
-            ASSERT_EQ(sound.played.size(), 1U);
-            EXPECT_EQ(sound.played[0].first, -1);
+            EXPECT_EQ(sound.played.size(), 1U);
+            if (!sound.played.empty()) {
+                EXPECT_EQ(sound.played[0].first, -1);
+            }
         }
         // Entry ends and the display is renewed either way.
         EXPECT_TRUE(Calculator::bLift);

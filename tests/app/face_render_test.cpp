@@ -12,7 +12,7 @@ TEST_F(FaceRender, TvmExampleInBeginModeAtThreeScales)
         showFace(scale);
         clickKeys("g BEG 360 n 0.5 i 100000 PV 0 FV PMT");
         const QImage image = grabFace();
-        ASSERT_EQ(image.width(), static_cast<int>(2400 * scale));
+        EXPECT_EQ(image.width(), static_cast<int>(2400 * scale)) << scale;
         // Not blank: the body is dark, the display light, the legends white.
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 7)

@@ -91,7 +91,9 @@ TEST_F(FaceSequence, EveryTextShowsWholeAtEveryScale)
             painter.drawImage(at, image);
             const QRect box = inkBox(image);
             const std::string where = std::string(text) + " at " + std::to_string(scale);
-            ASSERT_FALSE(box.isEmpty()) << where;
+            EXPECT_FALSE(box.isEmpty()) << where;
+            if (box.isEmpty())
+                continue;
             // Ink touching an edge of the label is ink cut off there.
             EXPECT_GT(box.left(), 0) << where;
             EXPECT_LT(box.right(), image.width() - 1) << where;
@@ -112,12 +114,13 @@ TEST_F(FaceSequence, EveryTextShowsWholeAtEveryScale)
 TEST_F(FaceSequence, AGotoBeingKeyedShowsWholeBesideTheOtherAnnunciators)
 {
     for (const double scale : {0.25, 0.3, 1.0, 2.0}) {
+        SCOPED_TRACE(scale);
         showFace(scale);
         resetCalculator();
         Calculator::Fin->Begin = true;
         Calculator::Fin->Odd = true;
         clickKeys("g GTO 1 2");
-        ASSERT_EQ(calc->lblSequence()->text(), QStringLiteral("GTO 12_"));
+        EXPECT_EQ(calc->lblSequence()->text(), QStringLiteral("GTO 12_"));
         const QImage image = calc->lblSequence()->grab().toImage();
         const QRect box = inkBox(image);
         EXPECT_TRUE(QRect(1, 1, image.width() - 2, image.height() - 2).contains(box)) << scale;

@@ -163,16 +163,16 @@ TEST_F(IntegrationPanels, CopyThenPasteKeepsTheNumberUnderEveryLocale)
         const LocaleGuard locale{QLocale(QString::fromLatin1(name))};
         choose("mEditReset");
         typeText("1.234");
-        ASSERT_TRUE(onDisplay("Copy"));
-        ASSERT_TRUE(onDisplay("Paste"));
+        EXPECT_TRUE(onDisplay("Copy"));
+        EXPECT_TRUE(onDisplay("Paste"));
         EXPECT_EQ(Calculator::Stk[1], 1.234);
         EXPECT_EQ(Calculator::Stk[2], 1.234);
 
         typeText("0.125s2");  // STO 2
-        ASSERT_TRUE(onRegister(2, "Copy"));
-        ASSERT_TRUE(onRegister(3, "Paste"));
+        EXPECT_TRUE(onRegister(2, "Copy"));
+        EXPECT_TRUE(onRegister(3, "Paste"));
         EXPECT_EQ(Calculator::StoReg[3], 0.125);
-        ASSERT_TRUE(onDisplay("Paste"));
+        EXPECT_TRUE(onDisplay("Paste"));
         EXPECT_EQ(Calculator::Stk[1], 0.125);
 
         typeText("1234.5");
@@ -180,7 +180,7 @@ TEST_F(IntegrationPanels, CopyThenPasteKeepsTheNumberUnderEveryLocale)
         choose("mEditPaste");
         EXPECT_EQ(Calculator::Stk[1], 1234.5);
         EXPECT_EQ(Calculator::Stk[2], 1234.5);
-        ASSERT_TRUE(onRegister(4, "Paste"));
+        EXPECT_TRUE(onRegister(4, "Paste"));
         EXPECT_EQ(Calculator::StoReg[4], 1234.5);
     }
 }

@@ -179,14 +179,18 @@ QImage grabPanel(QDialog& dialog, const KeyEquivContainer& panel, const char* na
 void expectRingAround(const QImage& image, const QRect& fieldRect)
 {
     const QRect ring = fieldRect.adjusted(-2, -2, 2, 2);
-    for (int y = ring.top(); y <= ring.bottom(); ++y) {
-        for (int x = ring.left(); x <= ring.right(); ++x) {
+    // Stop at the first wrong pixel: a missing ring would fail on hundreds.
+    bool right = true;
+    for (int y = ring.top(); right && y <= ring.bottom(); ++y) {
+        for (int x = ring.left(); right && x <= ring.right(); ++x) {
             const QPoint p(x, y);
             const bool fieldEdge = x == fieldRect.left() || x == fieldRect.right();
             if (!fieldRect.contains(p)) {
-                ASSERT_EQ(image.pixel(p), red) << x << "," << y;
+                right = image.pixel(p) == red;
+                EXPECT_TRUE(right) << "not red at " << x << "," << y;
             } else if (fieldEdge) {
-                ASSERT_EQ(image.pixel(p), paleYellow) << x << "," << y;
+                right = image.pixel(p) == paleYellow;
+                EXPECT_TRUE(right) << "not pale yellow at " << x << "," << y;
             }
         }
     }

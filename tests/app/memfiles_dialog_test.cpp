@@ -262,7 +262,9 @@ TEST_F(MemfilesDialog, AFailedWriteKeepsTheOldFileAndTheDialogAsItWas)
         const QString name = QFileInfo(target).fileName();
         EXPECT_EQ(dialogs.errors, std::vector<std::string>{errorBox(
                                       "File Error", "Can't save the '" + name.toStdString() + "' file")});
-        ASSERT_EQ(WFileData::instance(), dialog);
+        EXPECT_EQ(WFileData::instance(), dialog);
+        if (WFileData::instance() != dialog)  // it may be gone
+            continue;
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(boxes(*dialog), chosen);
     }

@@ -92,10 +92,15 @@ TEST_F(MemfilesFormat, RegistersAlwaysCarryAll200KeysWithCounts)
     Calculator::Nj[6] = std::numeric_limits<std::int64_t>::max();
     const QJsonObject reg = jsonOf(exportText({false, false, true, false, false}))["REG"].toObject();
     ASSERT_EQ(reg.size(), 200);
-    for (int i = 0; i < 100; ++i) {
+    // Stop at the first wrong register: a wrong writer would fail on all hundred.
+    bool written = true;
+    for (int i = 0; written && i < 100; ++i) {
         const QString two = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        ASSERT_TRUE(reg["R" + two].isDouble()) << i;
-        ASSERT_EQ(reg["N" + two].toInteger(-1), Calculator::Nj[i]) << i;
+        const bool number = reg["R" + two].isDouble();
+        const qint64 count = reg["N" + two].toInteger(-1);
+        EXPECT_TRUE(number) << i;
+        EXPECT_EQ(count, Calculator::Nj[i]) << i;
+        written = number && count == Calculator::Nj[i];
     }
     EXPECT_EQ(reg["R00"].toDouble(), 7);
     EXPECT_EQ(reg["R99"].toDouble(), -0.5);

@@ -157,10 +157,19 @@ TEST_F(MemfilesImport, RoundTripBringsBackEveryValueBitForBit)
     File_Actions::MemoryLoad();
 
     EXPECT_TRUE(dialogs.errors.empty());
-    for (std::size_t p = 0; p < places.size(); ++p)
-        ASSERT_EQ(bits(*places[p]), bits(value(p, true))) << "position " << p;
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(Calculator::Nj[i], counts[i % std::size(counts)]) << i;
+    // Stop each scan at its first wrong value: a wrong reader would fail on all of them.
+    bool same = true;
+    for (std::size_t p = 0; same && p < places.size(); ++p) {
+        const auto got = bits(*places[p]), want = bits(value(p, true));
+        EXPECT_EQ(got, want) << "position " << p;
+        same = got == want;
+    }
+    same = true;
+    for (int i = 0; same && i < 100; ++i) {
+        const auto want = counts[i % std::size(counts)];
+        EXPECT_EQ(Calculator::Nj[i], want) << i;
+        same = Calculator::Nj[i] == want;
+    }
     EXPECT_TRUE(Calculator::Fin->Begin);
     EXPECT_TRUE(Calculator::Fin->Odd);
     EXPECT_EQ(Calculator::Fin->Group, -7);

@@ -194,7 +194,10 @@ TEST_F(PanelsTapeFile, AFileThatIsNoRegularFileIsSetAsideAndReported)
         QDir(tapeFile() + ".bad").removeRecursively();
         QFile::remove(tapeFile() + ".bad");
         dialogs.messages.clear();
-        ASSERT_TRUE(c.make(tapeFile()));
+        const bool made = c.make(tapeFile());
+        EXPECT_TRUE(made);
+        if (!made)
+            continue;
         reopen();
         QCoreApplication::processEvents();
         EXPECT_TRUE(tapeRows().empty());

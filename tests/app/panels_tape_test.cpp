@@ -91,14 +91,13 @@ TEST_F(PanelsTape, PrintWritesXOrTheProgramLine)
         TearDown();
         SetUp();
         keys(c.keys);
-        ASSERT_EQ(Calculator::bPrgMode, c.programMode);
+        EXPECT_EQ(Calculator::bPrgMode, c.programMode);
         const std::string pending = Calculator::LastFn;
         const QString printed = c.printed ? QString(c.printed) : QString::fromStdString(Calculator::dspLine);
         const int updates = refreshingFace.updates;
         sound.played.clear();
         press(paperTape->buPrintDsp());
-        ASSERT_EQ(tapeRows().size(), 1u);
-        EXPECT_EQ(tapeRows().back(), (TapeLine{printed, "L"}));
+        EXPECT_EQ(tapeRows(), (std::vector<TapeLine>{{printed, "L"}}));
         EXPECT_EQ(sounds(), (std::vector<int>{6, 6, 1}));
         EXPECT_FALSE(Calculator::bEdit);
         EXPECT_EQ(Calculator::LastFn, c.entryEnded ? std::string() : pending);

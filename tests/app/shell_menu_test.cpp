@@ -57,11 +57,14 @@ TEST_F(ShellMenu, StructureInOrderWithCaptionsAndShortcuts)
     EXPECT_EQ(window()->menuBar(), shell->mainMenuBar()) << "one bar, the window's";
     for (std::size_t m = 0; m < menus.size(); ++m) {
         const auto& [title, rows] = menus[m];
+        SCOPED_TRACE(title.name);
         QAction* t = titles[static_cast<int>(m)];
         EXPECT_EQ(t->objectName(), QString::fromLatin1(title.name));
         EXPECT_EQ(t->text(), QString::fromLatin1(title.caption));
         const QList<QAction*> items = t->menu()->actions();
-        ASSERT_EQ(items.size(), static_cast<int>(rows.size())) << title.name;
+        EXPECT_EQ(items.size(), static_cast<int>(rows.size()));
+        if (items.size() != static_cast<int>(rows.size()))
+            continue;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QAction* a = items[static_cast<int>(i)];
             EXPECT_EQ(a->objectName(), QString::fromLatin1(rows[i].name));

@@ -77,7 +77,7 @@ TEST_F(KeyEditorTest, EscapeInAFieldClosesTheWindowAndAssignsNothing)
         const QPointer<SettingsWindow> settings = openSettings();
         QLineEdit* field = settings->kbdEquiv->efT(keyIndex);
         click(field);
-        ASSERT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(QApplication::focusWidget(), field) << "field " << keyIndex;
         const auto before = Settings_Vars::keyAsciiEquiv;
         sendKey(XK_Escape, true);
         sendKey(XK_Escape, false, false);
