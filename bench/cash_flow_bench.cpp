@@ -42,8 +42,7 @@ const Timeline kAlternating{51082, 1, 20, 10, -100, 99};
 const Timeline kHundredPeriods{-2500, 1, 99, 100, 100, 1};
 
 // One press of a computing key, as the user makes it: fresh report, guess in X.
-template <void (*key)()>
-void pressRepeatedly(benchmark::State& state, const Timeline& t, double x)
+template <void (*key)()> void pressRepeatedly(benchmark::State& state, const Timeline& t, double x)
 {
     load(t);
     Calculator::Fin->xI = 1;

@@ -3,8 +3,8 @@
 #include "bench_state.h"
 
 #include "engine/calculator.h"
-#include "engine/program_run.h"
 #include "engine/global_variables.h"
+#include "engine/program_run.h"
 #include "engine/settings_vars.h"
 #include "financial/bond_brain.h"
 #include "financial/bond_keys.h"

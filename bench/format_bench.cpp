@@ -12,7 +12,8 @@
 namespace {
 
 // Everyday values of every kind: integers, fractions, large, small and negative.
-constexpr std::array kValues = {1234.5, 2.0 / 3.0, -0.00012345, 123456789.123, 1e-7, 42.0, -98765.4321, 9.995};
+constexpr std::array kValues = {1234.5, 2.0 / 3.0, -0.00012345, 123456789.123,
+                                1e-7,   42.0,      -98765.4321, 9.995};
 
 void displayIn(benchmark::State& state, const char* mode)
 {

@@ -45,9 +45,10 @@ void generate(const QDir& dir)
     };
     for (const auto& keyboard : keyboards)
         // Opaque throughout, saved without alpha so the face copies them instead of blending.
-        writeImage(dir, keyboard.name,
-                   keyboardImage(keyboard.deleteDigit, keyboard.highlight).convertToFormat(QImage::Format_RGB32),
-                   kFastDecoding);
+        writeImage(
+            dir, keyboard.name,
+            keyboardImage(keyboard.deleteDigit, keyboard.highlight).convertToFormat(QImage::Format_RGB32),
+            kFastDecoding);
     writeImage(dir, "buBlack.png", buttonImage(false));
     writeImage(dir, "buGreen.png", buttonImage(true));
     for (const NamedSound& sound : soundFiles())

@@ -125,14 +125,15 @@ std::vector<NamedImage> glyphImages()
         bool leg = false;
     };
     static const Cell cells[] = {
-        {"d00", "abcdef"}, {"d01", "bc"},     {"d02", "abdeg"},  {"d03", "abcdg"},   {"d04", "bcfg"},
-        {"d05", "acdfg"},  {"d06", "acdefg"}, {"d07", "abc"},    {"d08", "abcdefg"}, {"d09", "abcdfg"},
-        {"dminus", "g"},   {"cE", "adefg"},   {"cP", "abefg"},   {"ciu", "ef"},      {"cnu", "abcef"},
-        {"cuu", "bcdef"},  {"cru", "abefg", true}, {"crd", "eg"}, {"cod", "cdeg"},   {"cBlank", ""},
+        {"d00", "abcdef"}, {"d01", "bc"},          {"d02", "abdeg"}, {"d03", "abcdg"},   {"d04", "bcfg"},
+        {"d05", "acdfg"},  {"d06", "acdefg"},      {"d07", "abc"},   {"d08", "abcdefg"}, {"d09", "abcdfg"},
+        {"dminus", "g"},   {"cE", "adefg"},        {"cP", "abefg"},  {"ciu", "ef"},      {"cnu", "abcef"},
+        {"cuu", "bcdef"},  {"cru", "abefg", true}, {"crd", "eg"},    {"cod", "cdeg"},    {"cBlank", ""},
     };
     std::vector<NamedImage> images;
     for (const Cell& cell : cells)
-        images.push_back({QString::fromLatin1(cell.name) + ".png", glyphCell(QString::fromLatin1(cell.lit), cell.leg)});
+        images.push_back(
+            {QString::fromLatin1(cell.name) + ".png", glyphCell(QString::fromLatin1(cell.lit), cell.leg)});
     images.push_back({"dpoint.png", separator(false)});
     images.push_back({"dcoma.png", separator(true)});
     return images;
@@ -156,8 +157,8 @@ QFont legendFont(double pixelSize, bool bold = true)
 // The text as a path centred on the point, shrunk until its ink fits maxWidth x
 // maxHeight: a legend is never clipped. Capitals are centred, so a descender or a
 // point sits where the eye expects it.
-QPainterPath fittedText(const QString& text, double pixelSize, double maxWidth, double maxHeight, QPointF centre,
-                        bool bold = true)
+QPainterPath fittedText(const QString& text, double pixelSize, double maxWidth, double maxHeight,
+                        QPointF centre, bool bold = true)
 {
     QPainterPath path;
     double capHeight = 0;
@@ -320,10 +321,12 @@ void drawCap(QPainter& p, const FaceDesign::KeyDesign& key, const KeyLegend& leg
     p.setBrush(faceFill);
     p.drawRoundedRect(face, rx * 0.7, ry * 0.7, Qt::AbsoluteSize);
     // A thin light edge along the upper face's top, as light catches a key.
-    p.fillRect(QRectF(face.left() + rx * 0.7, face.top(), face.width() - 1.4 * rx, 2), QColor(255, 255, 255, 40));
+    p.fillRect(QRectF(face.left() + rx * 0.7, face.top(), face.width() - 1.4 * rx, 2),
+               QColor(255, 255, 255, 40));
 
     const double mainSize = mainText.size() <= 2 ? 56 : 44;
-    drawLegend(p, fittedText(mainText, mainSize, face.width() - 16, face.height() - 16, face.center()), mainInk, false);
+    drawLegend(p, fittedText(mainText, mainSize, face.width() - 16, face.height() - 16, face.center()),
+               mainInk, false);
     if (!legend.g.isEmpty()) {
         const QRectF front(r.left() + 10, r.bottom() - frontHeight, r.width() - 20, frontHeight);
         const bool lit = highlight == Highlight::G;
@@ -348,7 +351,8 @@ void drawFLegends(QPainter& p, Highlight highlight)
     const QRectF first = keyRect(FaceDesign::kKeys[kClearKeys.front()]);
     const QRectF last = keyRect(FaceDesign::kKeys[kClearKeys.back()]);
     const double y = first.top() - 62;
-    const QPainterPath word = fittedText(QStringLiteral("CLEAR"), 26, 200, 30, QPointF((first.left() + last.right()) / 2, y));
+    const QPainterPath word =
+        fittedText(QStringLiteral("CLEAR"), 26, 200, 30, QPointF((first.left() + last.right()) / 2, y));
     const QRectF gap = word.boundingRect().adjusted(-14, 0, 14, 0);
     QPainterPath bracket;
     bracket.moveTo(first.left() + 30, y + 12);
@@ -424,9 +428,10 @@ void checkLegendFont()
     auto check = [&](const QString& text) {
         for (const char32_t c : text.toUcs4())
             if (!metrics.inFontUcs4(c))
-                throw std::runtime_error("\"DejaVu Sans\" has no glyph for U+" +
-                                         QString::number(c, 16).toUpper().rightJustified(4, '0').toStdString() +
-                                         " of the legend \"" + text.toStdString() + "\"");
+                throw std::runtime_error(
+                    "\"DejaVu Sans\" has no glyph for U+" +
+                    QString::number(c, 16).toUpper().rightJustified(4, '0').toStdString() +
+                    " of the legend \"" + text.toStdString() + "\"");
     };
     for (const KeyLegend& legend : keyLegends()) {
         check(legend.main);

@@ -90,12 +90,12 @@ std::vector<NamedSound> soundFiles()
         return decay(260, t) * (0.6 * n() + 0.8 * tone(1900, t)) + decay(90, t) * 0.3 * tone(420, t);
     });
     // The key coming back up: lighter and higher.
-    add("ClickUp", 0.025, 12, [](double t, Noise& n) {
-        return decay(330, t) * (0.4 * n() + 0.9 * tone(2700, t));
-    });
+    add("ClickUp", 0.025, 12,
+        [](double t, Noise& n) { return decay(330, t) * (0.4 * n() + 0.9 * tone(2700, t)); });
     // A struck glass: inharmonic partials ringing out.
     add("Glass", 0.700, 13, [](double t, Noise&) {
-        return decay(5, t) * tone(2093, t) + 0.6 * decay(7, t) * tone(3322, t) + 0.35 * decay(11, t) * tone(5117, t);
+        return decay(5, t) * tone(2093, t) + 0.6 * decay(7, t) * tone(3322, t) +
+               0.35 * decay(11, t) * tone(5117, t);
     });
     // A falling chirp for the end of a run.
     add("RunStop", 0.260, 14, [](double t, Noise&) {

@@ -33,7 +33,8 @@ void clickKey(KbdKeyMaster* key)
     const QPointF at(key->width() / 2.0, key->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, key->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(key, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, key->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, key->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        {});
     QApplication::sendEvent(key, &release);
 }
 

@@ -17,10 +17,7 @@ std::vector<std::function<void()>>& releases()
 }
 }  // namespace
 
-void GuiBench::releaseBeforeQuit(std::function<void()> release)
-{
-    releases().push_back(std::move(release));
-}
+void GuiBench::releaseBeforeQuit(std::function<void()> release) { releases().push_back(std::move(release)); }
 
 void GuiBench::resetState()
 {

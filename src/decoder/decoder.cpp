@@ -65,9 +65,7 @@ void perform(const Row& row, const Press& press)
         Calculator::LastFn = row.prefix;
         Calculator::lblSeq = row.annunciator;
         break;
-    case Kind::Act:
-        row.action(press);
-        break;
+    case Kind::Act: row.action(press); break;
     }
 }
 

@@ -35,11 +35,11 @@ struct Row {
     Pending pending;
     const char* spoken;  // '#' stands for the key code text; "" speaks nothing
     Kind kind;
-    Action action = nullptr;           // Record: run mode's own action; Act: the action
-    const char* prefix = nullptr;      // Prefix: the new prefix code
-    const char* annunciator = nullptr; // Prefix: its annunciator text
+    Action action = nullptr;            // Record: run mode's own action; Act: the action
+    const char* prefix = nullptr;       // Prefix: the new prefix code
+    const char* annunciator = nullptr;  // Prefix: its annunciator text
     const char* spokenInProgram = nullptr;
-    bool (*when)() = nullptr;          // a setting the row also needs
+    bool (*when)() = nullptr;  // a setting the row also needs
 
     constexpr Row inProgram(const char* name) const
     {

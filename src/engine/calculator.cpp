@@ -61,9 +61,6 @@ void addUndoRecord(std::string record)
     UndoStack.push_back(std::move(record));
 }
 
-std::string undoValue(double value)
-{
-    return NumberText::shortest(value);
-}
+std::string undoValue(double value) { return NumberText::shortest(value); }
 
 }  // namespace Calculator

@@ -11,14 +11,13 @@
 
 namespace Calculator {
 
-inline constexpr int kStackSize = 5;      // 0 LastX, 1 X, 2 Y, 3 Z, 4 T
+inline constexpr int kStackSize = 5;  // 0 LastX, 1 X, 2 Y, 3 Z, 4 T
 inline constexpr int kRegisterCount = 100;
 inline constexpr int kProgramLines = 1000;  // 0 to 999
 inline constexpr std::size_t kUndoLimit = 1000;
 
 namespace detail {
-template <typename T, std::size_t N>
-constexpr std::array<T, N> filled(T value)
+template <typename T, std::size_t N> constexpr std::array<T, N> filled(T value)
 {
     std::array<T, N> items{};
     items.fill(value);

@@ -12,10 +12,7 @@
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t countDigits(std::string_view text)
 {
@@ -28,7 +25,8 @@ std::size_t lengthWithoutGroupSeparators(std::string_view text)
     if (separator.empty())
         return text.size();
     std::size_t separators = 0;
-    for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + separator.size()))
+    for (auto at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, at + separator.size()))
         ++separators;
     return text.size() - separators * separator.size();
 }
@@ -73,7 +71,8 @@ void DisplayX()
     const std::string& decSep = Settings_Vars::decSep;
     const auto point = decSep.empty() ? std::string_view::npos : mantissa.find(decSep);
     const std::string_view integer = mantissa.substr(0, point);
-    const std::size_t decimals = point == std::string_view::npos ? 0 : mantissa.size() - point - decSep.size();
+    const std::size_t decimals =
+        point == std::string_view::npos ? 0 : mantissa.size() - point - decSep.size();
 
     const std::size_t used = lengthWithoutGroupSeparators(integer) + decimals + 1;
     const std::size_t lineWidth = e == std::string::npos ? width + 1 : width - 2;

@@ -23,15 +23,9 @@ void setLastFnKeepingSigma(const char* value)
         LastFn = value;
 }
 
-void refuseKey()
-{
-    Global_Methods::PlaySound(-1);
-}
+void refuseKey() { Global_Methods::PlaySound(-1); }
 
-bool hasExponent()
-{
-    return editNum.find('E') != std::string::npos;
-}
+bool hasExponent() { return editNum.find('E') != std::string::npos; }
 
 void startEntry(const char* text)
 {
@@ -198,12 +192,8 @@ std::vector<StepRow> entryStepRows()
         [] { Key0_9(5); }, [] { Key0_9(6); }, [] { Key0_9(7); }, [] { Key0_9(8); }, [] { Key0_9(9); },
     };
     std::vector<StepRow> rows = {
-        {16, kNoField, kNoField, Key16},
-        {26, kNoField, kNoField, Key26},
-        {35, kNoField, kNoField, Key35},
-        {36, kNoField, kNoField, Key36},
-        {48, kNoField, kNoField, Key48},
-        {42, 48, kNoField, Key4248},
+        {16, kNoField, kNoField, Key16}, {26, kNoField, kNoField, Key26}, {35, kNoField, kNoField, Key35},
+        {36, kNoField, kNoField, Key36}, {48, kNoField, kNoField, Key48}, {42, 48, kNoField, Key4248},
     };
     for (int digit = 0; digit <= 9; ++digit) {
         rows.push_back({digit, kNoField, kNoField, kDigitSteps[digit]});

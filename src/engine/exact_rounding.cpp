@@ -86,7 +86,8 @@ bool roundDigitsAt(std::string& text, std::size_t length)
 std::string_view toChars(char* first, char* last, double value, std::chars_format format, int precision)
 {
     const auto [ptr, ec] = std::to_chars(first, last, value, format, precision);
-    return ec == std::errc() ? std::string_view(first, static_cast<std::size_t>(ptr - first)) : std::string_view("0");
+    return ec == std::errc() ? std::string_view(first, static_cast<std::size_t>(ptr - first))
+                             : std::string_view("0");
 }
 
 // to_chars rounds correctly but breaks ties to even; an exact tie is written with one
@@ -95,11 +96,13 @@ Scientific scientificParts(double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, kMaxDecimals);
     char buffer[64];
-    Scientific parts = splitScientific(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals));
+    Scientific parts = splitScientific(
+        toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals));
     // A carry to the next power of ten already rounded away from zero.
     if (!std::isfinite(value) || !isExactTie(std::fabs(value), decimals - parts.exponent))
         return parts;
-    parts = splitScientific(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals + 1));
+    parts = splitScientific(
+        toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals + 1));
     if (roundDigitsAt(parts.mantissa, parts.mantissa.size() - 1)) {
         parts.mantissa.erase(parts.mantissa.find('1') + 1, 1);  // 10.00 -> 1.00
         ++parts.exponent;

@@ -69,8 +69,9 @@ double finiteOrOverflow(double x)
 int roundedExponent(double value, int decimals)
 {
     char buffer[64];
-    const std::string_view text = toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                          std::clamp(decimals, 0, kMaxDecimals));
+    const std::string_view text =
+        toChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                std::clamp(decimals, 0, kMaxDecimals));
     const auto e = text.find('e');
     if (e == std::string_view::npos)
         return 0;
@@ -96,7 +97,8 @@ int integerDigitsAtNine(double magnitude)
         }
     }
     char buffer[400];
-    const std::string_view text = toChars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 9);
+    const std::string_view text =
+        toChars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 9);
     return text.starts_with("0.") ? 0 : static_cast<int>(std::min(text.find('.'), text.size()));
 }
 
@@ -143,15 +145,9 @@ void appendFixed(std::string& out, double magnitude, bool dropTrailingZeros)
     out += fraction;
 }
 
-void appendFix(std::string& out, double magnitude)
-{
-    appendFixed(out, magnitude, false);
-}
+void appendFix(std::string& out, double magnitude) { appendFixed(out, magnitude, false); }
 
-void appendAll(std::string& out, double magnitude)
-{
-    appendFixed(out, magnitude, true);
-}
+void appendAll(std::string& out, double magnitude) { appendFixed(out, magnitude, true); }
 
 void appendSci(std::string& out, double magnitude)
 {
@@ -222,10 +218,11 @@ std::string displayIn(double x, NumberFormat format)
     // Exponent of |x| rounded to the display's digits: decides fixed or scientific text
     // and the range. Well inside the edges where it decides, the 0 it stands for there
     // gives the same choice, so it is worked out only near them.
-    const bool nearAnEdge = v != 0 && !(fixedText ? clearlyInside(v, 1.0 / kPowersOfTen[Settings_Vars::decimals()],
-                                                                  kPowersOfTen[digits + 1])
-                                                  : clearlyInside(v, 1e-99, 1e99));
-    const int exponent = !nearAnEdge       ? 0
+    const bool nearAnEdge =
+        v != 0 && !(fixedText ? clearlyInside(v, 1.0 / kPowersOfTen[Settings_Vars::decimals()],
+                                              kPowersOfTen[digits + 1])
+                              : clearlyInside(v, 1e-99, 1e99));
+    const int exponent = !nearAnEdge     ? 0
                          : std::isinf(x) ? std::numeric_limits<int>::max()
                                          : roundedExponent(v, digits - 1);
     if (exponent < -99) {
@@ -256,10 +253,7 @@ std::string Display(double value)
     return displayIn(value, format);
 }
 
-std::string displaySci(double value)
-{
-    return displayIn(value, NumberFormat::Sci);
-}
+std::string displaySci(double value) { return displayIn(value, NumberFormat::Sci); }
 
 std::string groupDigits(std::string_view digits)
 {
@@ -268,24 +262,12 @@ std::string groupDigits(std::string_view digits)
     return out;
 }
 
-std::string FormatFIX(double value)
-{
-    return signedText(value, appendFix, '\0');
-}
+std::string FormatFIX(double value) { return signedText(value, appendFix, '\0'); }
 
-std::string FormatALL(double value)
-{
-    return signedText(value, appendAll, '\0');
-}
+std::string FormatALL(double value) { return signedText(value, appendAll, '\0'); }
 
-std::string FormatSCI(double value)
-{
-    return signedText(value, appendSci, '\0');
-}
+std::string FormatSCI(double value) { return signedText(value, appendSci, '\0'); }
 
-std::string FormatENG(double value)
-{
-    return signedText(value, appendEng, '\0');
-}
+std::string FormatENG(double value) { return signedText(value, appendEng, '\0'); }
 
 }  // namespace Global_Methods

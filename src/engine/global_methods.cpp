@@ -64,9 +64,6 @@ void printPendingEntry()
         Global_Variables::objTape->PrintKey("", Display(Calculator::Stk[1]));
 }
 
-std::string displayOfX()
-{
-    return Display(Calculator::Stk[1]);
-}
+std::string displayOfX() { return Display(Calculator::Stk[1]); }
 
 }  // namespace Global_Methods

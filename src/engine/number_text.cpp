@@ -24,8 +24,8 @@ bool tooSmall(std::string_view text)
     const std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos)
         return true;
-    long long power = first < point ? static_cast<long long>(point - first - 1)
-                                    : -static_cast<long long>(first - point);
+    long long power =
+        first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
     if (end < text.size()) {
         std::string_view exponent = text.substr(end + 1);
         const bool negative = !exponent.empty() && exponent.front() == '-';
@@ -156,7 +156,8 @@ std::optional<std::string> normalized(std::string_view text, std::string_view po
         bool first = true;
         while (true) {
             const auto at = integer.find(group, start);
-            const std::string_view part = integer.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+            const std::string_view part =
+                integer.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
             const bool allDigits = !part.empty() && std::all_of(part.begin(), part.end(), isDigit);
             if (!allDigits || (first ? part.size() > 3 : part.size() != 3))
                 return std::nullopt;
@@ -214,7 +215,8 @@ std::string fixed(double value, int decimals)
     decimals = std::clamp(decimals, 0, kMaxDecimals);
     char buffer[400];  // 309 integer digits, sign, point and the decimals
     if (!std::isfinite(value) || !isExactTie(std::fabs(value), decimals))
-        return std::string(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals));
+        return std::string(
+            toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals));
     // A tie has exactly decimals + 1 decimals, so this text is exact.
     std::string text(toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals + 1));
     roundDigitsAt(text, text.size() - 1);

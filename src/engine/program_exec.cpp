@@ -21,15 +21,9 @@ using Global_Methods::printTape;
 // A field value that matches no row of the step table.
 constexpr int kNoRow = INT_MAX;
 
-int tableField(std::int64_t value)
-{
-    return value >= 0 && value < 0x7FFF ? static_cast<int>(value) : kNoRow;
-}
+int tableField(std::int64_t value) { return value >= 0 && value < 0x7FFF ? static_cast<int>(value) : kNoRow; }
 
-int tableField(std::string_view text)
-{
-    return tableField(NumberText::parseInteger(text));
-}
+int tableField(std::string_view text) { return tableField(NumberText::parseInteger(text)); }
 
 // The step on the current line names no operation that can run. Steps from a file
 // can hold anything, so the report names the step and its line; a long one is
@@ -123,7 +117,8 @@ StepResult runStepText(std::string_view step)
 
 void ExecuteCommand()
 {
-    if (prgLine < 0 || prgLine > Global_Variables::maxlistsize || PrgLst[static_cast<std::size_t>(prgLine)].empty()) {
+    if (prgLine < 0 || prgLine > Global_Variables::maxlistsize ||
+        PrgLst[static_cast<std::size_t>(prgLine)].empty()) {
         bPrgRun = false;
         prgLine = 0;
         return;
@@ -166,24 +161,15 @@ void Key4331()
     printTape("[ PSE ] ", Global_Methods::displayOfX());
 }
 
-void Key4334()
-{
-    printTest("[ X ≤ Y? ] =", Stk[1] <= Stk[2]);
-}
+void Key4334() { printTest("[ X ≤ Y? ] =", Stk[1] <= Stk[2]); }
 
-void Key4335()
-{
-    printTest("[ X = 0? ] =", Stk[1] == 0.0);
-}
+void Key4335() { printTest("[ X = 0? ] =", Stk[1] == 0.0); }
 
 std::vector<StepRow> programStepRows()
 {
     return {
-        {31, kNoField, kNoField, &Key31},
-        {43, 31, kNoField, &Key4331},
-        {43, 34, kNoField, &Key4334},
-        {43, 35, kNoField, &Key4335},
-        {43, 33, kAnyField, &Key4333},
+        {31, kNoField, kNoField, &Key31}, {43, 31, kNoField, &Key4331},  {43, 34, kNoField, &Key4334},
+        {43, 35, kNoField, &Key4335},     {43, 33, kAnyField, &Key4333},
     };
 }
 

@@ -21,7 +21,7 @@ enum class StepResult {
 // finds them.
 struct FoundStep {
     StepResult result = StepResult::NoOperation;
-    KeyHandler handler = nullptr;                // null unless result is Ran or RanSetsLine
+    KeyHandler handler = nullptr;               // null unless result is Ran or RanSetsLine
     std::optional<std::string_view> parameter;  // a two- or three-field step's last field
 };
 

@@ -43,7 +43,8 @@ std::string threeDigits(std::int64_t line)
 {
     char buffer[24];
     const bool negative = line < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(line) : static_cast<std::uint64_t>(line);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(line) : static_cast<std::uint64_t>(line);
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
     (void)ec;
     std::string digits(buffer, end);
@@ -71,11 +72,11 @@ std::size_t charCount(std::string_view text)
 std::string_view oneFieldText(std::int64_t code)
 {
     static const std::map<std::int64_t, std::string_view> texts = {
-        {10, "[ ÷ ]"},     {11, "[ n ]"},    {12, "[ i ]"},     {13, "[ PV ]"},  {14, "[ PMT ]"},
-        {15, "[ FV ]"},    {16, "[ CHS ]"},  {20, "[ x ]"},     {21, "[ y^x ]"}, {22, "[ 1/x ]"},
-        {23, "[ %T ]"},    {24, "[ ∆% ]"},   {25, "[ % ]"},     {26, "[ EXX ]"}, {30, "[ - ]"},
-        {31, "[ R/S ]"},   {33, "[ R↓ ]"},   {34, "[ X⇄Y ]"},   {35, "[ CLX ]"}, {36, "[ ENTER ]"},
-        {40, "[ + ]"},     {48, "[ • ]"},    {49, "[ ∑+ ]"},
+        {10, "[ ÷ ]"},   {11, "[ n ]"},   {12, "[ i ]"},   {13, "[ PV ]"},  {14, "[ PMT ]"},
+        {15, "[ FV ]"},  {16, "[ CHS ]"}, {20, "[ x ]"},   {21, "[ y^x ]"}, {22, "[ 1/x ]"},
+        {23, "[ %T ]"},  {24, "[ ∆% ]"},  {25, "[ % ]"},   {26, "[ EXX ]"}, {30, "[ - ]"},
+        {31, "[ R/S ]"}, {33, "[ R↓ ]"},  {34, "[ X⇄Y ]"}, {35, "[ CLX ]"}, {36, "[ ENTER ]"},
+        {40, "[ + ]"},   {48, "[ • ]"},   {49, "[ ∑+ ]"},
     };
     auto it = texts.find(code);
     return it == texts.end() ? std::string_view{} : it->second;
@@ -85,35 +86,32 @@ std::string_view oneFieldText(std::int64_t code)
 std::string_view prefixedText(std::int64_t key)
 {
     static const std::map<std::int64_t, std::string_view> texts = {
-        {4211, "[ f ] [ AMORT ]"},  {4212, "[ f ] [ INT ]"},       {4213, "[ f ] [ NPV ]"},
-        {4214, "[ f ] [ RND ]"},    {4215, "[ f ] [ IRR ]"},       {4216, "[ f ] [ RPN ]"},
-        {4221, "[ f ] [ PRICE ]"},  {4222, "[ f ] [ YTM ]"},       {4223, "[ f ] [ SL ]"},
-        {4224, "[ f ] [ SOYD ]"},   {4225, "[ f ] [ DB ]"},        {4226, "[ f ] [ ALG ]"},
+        {4211, "[ f ] [ AMORT ]"},   {4212, "[ f ] [ INT ]"},       {4213, "[ f ] [ NPV ]"},
+        {4214, "[ f ] [ RND ]"},     {4215, "[ f ] [ IRR ]"},       {4216, "[ f ] [ RPN ]"},
+        {4221, "[ f ] [ PRICE ]"},   {4222, "[ f ] [ YTM ]"},       {4223, "[ f ] [ SL ]"},
+        {4224, "[ f ] [ SOYD ]"},    {4225, "[ f ] [ DB ]"},        {4226, "[ f ] [ ALG ]"},
         {4232, "[ f ] [ clear ∑ ]"}, {4234, "[ f ] [ clear FIN ]"}, {4235, "[ f ] [ clear REG ]"},
-        {4300, "[ g ] [ ẍ ]"},      {4301, "[ g ] [ ẋ,r ]"},       {4302, "[ g ] [ ẏ,r ]"},
-        {4303, "[ g ] [ n! ]"},     {4304, "[ g ] [ D.MY ]"},      {4305, "[ g ] [ M.DY ]"},
-        {4306, "[ g ] [ ẋ,w ]"},    {4307, "[ g ] [ BEG ]"},       {4308, "[ g ] [ END ]"},
-        {4311, "[ g ] [ 12x ]"},    {4312, "[ g ] [ 12÷ ]"},       {4313, "[ g ] [ CFo ]"},
-        {4314, "[ g ] [ CFj ]"},    {4315, "[ g ] [ Nj ]"},        {4316, "[ g ] [ DATE ]"},
-        {4320, "[ g ] [ x² ]"},     {4321, "[ g ] [ √x ]"},        {4322, "[ g ] [ eˣ ]"},
-        {4323, "[ g ] [ LN ]"},     {4324, "[ g ] [ FRAC ]"},      {4325, "[ g ] [ INTG ]"},
-        {4326, "[ g ] [ ∆DYS ]"},   {4331, "[ g ] [ PSE ]"},       {4334, "[ g ] [ X<Y? ]"},
-        {4335, "[ g ] [ X=0? ]"},   {4336, "[ g ] [ LSTX ]"},      {4340, "[ g ] [ LSTX ]"},
-        {4344, "[ g ] [ ( ]"},      {4345, "[ g ] [ ) ]"},         {4348, "[ g ] [ s ]"},
+        {4300, "[ g ] [ ẍ ]"},       {4301, "[ g ] [ ẋ,r ]"},       {4302, "[ g ] [ ẏ,r ]"},
+        {4303, "[ g ] [ n! ]"},      {4304, "[ g ] [ D.MY ]"},      {4305, "[ g ] [ M.DY ]"},
+        {4306, "[ g ] [ ẋ,w ]"},     {4307, "[ g ] [ BEG ]"},       {4308, "[ g ] [ END ]"},
+        {4311, "[ g ] [ 12x ]"},     {4312, "[ g ] [ 12÷ ]"},       {4313, "[ g ] [ CFo ]"},
+        {4314, "[ g ] [ CFj ]"},     {4315, "[ g ] [ Nj ]"},        {4316, "[ g ] [ DATE ]"},
+        {4320, "[ g ] [ x² ]"},      {4321, "[ g ] [ √x ]"},        {4322, "[ g ] [ eˣ ]"},
+        {4323, "[ g ] [ LN ]"},      {4324, "[ g ] [ FRAC ]"},      {4325, "[ g ] [ INTG ]"},
+        {4326, "[ g ] [ ∆DYS ]"},    {4331, "[ g ] [ PSE ]"},       {4334, "[ g ] [ X<Y? ]"},
+        {4335, "[ g ] [ X=0? ]"},    {4336, "[ g ] [ LSTX ]"},      {4340, "[ g ] [ LSTX ]"},
+        {4344, "[ g ] [ ( ]"},       {4345, "[ g ] [ ) ]"},         {4348, "[ g ] [ s ]"},
         {4349, "[ g ] [ ∑- ]"},
     };
     auto it = texts.find(key);
     return it == texts.end() ? std::string_view{} : it->second;
 }
 
-bool isFinancialKey(std::int64_t code)
-{
-    return code >= 11 && code <= 15;
-}
+bool isFinancialKey(std::int64_t code) { return code >= 11 && code <= 15; }
 
 // STO or RCL with a register number as typed, a financial key or its one other key.
-std::string registerKeyText(std::string_view label, std::string_view arg, std::int64_t c, std::int64_t lastRegister,
-                            std::int64_t otherKey)
+std::string registerKeyText(std::string_view label, std::string_view arg, std::int64_t c,
+                            std::int64_t lastRegister, std::int64_t otherKey)
 {
     if (c >= 0 && c <= lastRegister)
         return std::string(label) + std::string(arg);
@@ -197,12 +195,9 @@ std::string CodeToKeySeq(const std::string& step)
             return "[ " + step + " ]";
         return std::string(oneFieldText(v));
     }
-    case 2:
-        return twoFieldText(f);
-    case 3:
-        return threeFieldText(step, f);
-    default:
-        return step;
+    case 2: return twoFieldText(f);
+    case 3: return threeFieldText(step, f);
+    default: return step;
     }
 }
 
@@ -259,8 +254,15 @@ std::string PrgmDisplay(std::int64_t line)
     std::string_view a, b, c;
     switch (f.count) {
     case 1: c = step; break;
-    case 2: b = f.field[0]; c = f.field[1]; break;
-    case 3: a = f.field[0]; b = f.field[1]; c = f.field[2]; break;
+    case 2:
+        b = f.field[0];
+        c = f.field[1];
+        break;
+    case 3:
+        a = f.field[0];
+        b = f.field[1];
+        c = f.field[2];
+        break;
     default: return {};
     }
     const std::size_t aLength = charCount(a), bLength = charCount(b), cLength = charCount(c);

@@ -3,10 +3,7 @@
 namespace ReportText {
 
 namespace {
-bool startsCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
+bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 }  // namespace
 
 std::string cut(std::string_view text, std::size_t maxChars)

@@ -27,10 +27,7 @@ const std::unordered_map<std::int64_t, KeyHandler>& table()
     return rows;
 }
 
-bool fieldInRange(int value)
-{
-    return value >= kAnyField && value < 0xFFFF - 2;
-}
+bool fieldInRange(int value) { return value >= kAnyField && value < 0xFFFF - 2; }
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 
 namespace FaceAssets {
 
-#define Q7X_PICTURE(name) \
+#define Q7X_PICTURE(name)                                                                                    \
     QPixmap name() { return Assets::picture(QStringLiteral(#name ".png")); }
-#define Q7X_SOUND(name) \
+#define Q7X_SOUND(name)                                                                                      \
     QString name() { return Assets::soundFile(QStringLiteral(#name ".wav")); }
 
 Q7X_PICTURE(d00)

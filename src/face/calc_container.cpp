@@ -31,15 +31,17 @@ namespace {
 
 const QColor kOffColor(105, 115, 90);
 
-int scaled(qint64 value, double scale) { return static_cast<int>(std::trunc(static_cast<double>(value) * scale)); }
+int scaled(qint64 value, double scale)
+{
+    return static_cast<int>(std::trunc(static_cast<double>(value) * scale));
+}
 
 void place(QWidget* widget, qint64 x, qint64 y, qint64 w, qint64 h, double scale)
 {
     widget->setGeometry(scaled(x, scale), scaled(y, scale), scaled(w, scale), scaled(h, scale));
 }
 
-template <typename Control>
-void setDesign(Control* control, const FaceDesign::Rect& rect)
+template <typename Control> void setDesign(Control* control, const FaceDesign::Rect& rect)
 {
     control->oX = rect.oX;
     control->oY = rect.oY;
@@ -185,7 +187,8 @@ void CalcContainer::UpdateLayout()
 
 void CalcContainer::applyDisplayWidth()
 {
-    const int width = scaled(DisplayGlyphs::displayWidth(Settings_Vars::digits()), Global_Variables::scrScale);
+    const int width =
+        scaled(DisplayGlyphs::displayWidth(Settings_Vars::digits()), Global_Variables::scrScale);
     if (Display_->width() != width)
         Display_->resize(width, Display_->height());
 }
@@ -205,12 +208,14 @@ void CalcContainer::drawKey(int keyIndex, bool pressed)
 
 PaintCache::Inputs CalcContainer::keyboardInputs() const
 {
-    return {KeyPainting::keyboardPicture().cacheKey(), KeyPainting::keyPicture().cacheKey(), 0, kbdNormal_->size()};
+    return {KeyPainting::keyboardPicture().cacheKey(), KeyPainting::keyPicture().cacheKey(), 0,
+            kbdNormal_->size()};
 }
 
 PaintCache::Inputs CalcContainer::frameInputs() const
 {
-    return {FaceAssets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(), backFrame_->size()};
+    return {FaceAssets::DspFrm().cacheKey(), Global_Variables::colorDsp.rgba(), Settings_Vars::digits(),
+            backFrame_->size()};
 }
 
 void CalcContainer::redrawKeyboard()
@@ -273,8 +278,9 @@ void CalcContainer::Display_Paint(QPainter& painter)
     const double sx = static_cast<double>(Display_->width()) / dspPic_.width();
     const double sy = static_cast<double>(Display_->height()) / dspPic_.height();
     for (const DisplayGlyphs::Placement& glyph : dspGlyphs_) {
-        const QRect target(QPoint(qRound(glyph.x * sx), qRound(glyph.y * sy)),
-                           QPoint(qRound((glyph.x + glyph.width) * sx) - 1, qRound((glyph.y + glyph.height) * sy) - 1));
+        const QRect target(
+            QPoint(qRound(glyph.x * sx), qRound(glyph.y * sy)),
+            QPoint(qRound((glyph.x + glyph.width) * sx) - 1, qRound((glyph.y + glyph.height) * sy) - 1));
         KeyPainting::drawScaled(painter, glyph.picture(), QRect(0, 0, glyph.width, glyph.height), target);
     }
 }
@@ -284,8 +290,9 @@ void CalcContainer::backFrame_Paint(QPainter& painter)
     framePainted_.notePaint(frameInputs());
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QSize pixels = (QSizeF(backFrame_->size()) * ratio).toSize();
-    painter.drawPixmap(0, 0, frame_.shown(FaceAssets::DspFrm(), Settings_Vars::digits(), Global_Variables::colorDsp,
-                                          pixels, ratio));
+    painter.drawPixmap(0, 0,
+                       frame_.shown(FaceAssets::DspFrm(), Settings_Vars::digits(), Global_Variables::colorDsp,
+                                    pixels, ratio));
     applyDisplayWidth();
 }
 
@@ -308,7 +315,8 @@ void CalcContainer::setDisplayColor(int red, int green, int blue)
 
 void CalcContainer::UpdateDisplay()
 {
-    const std::array<QWidget*, 8> shown = {lblF_, lblG_, lblBeg_, lblMDY_, lblSequence_, lblOdd_, lblPrgm_, Display_};
+    const std::array<QWidget*, 8> shown = {lblF_,        lblG_,   lblBeg_,  lblMDY_,
+                                           lblSequence_, lblOdd_, lblPrgm_, Display_};
     if (Global_Variables::bOFF) {
         for (QWidget* widget : shown)
             widget->hide();

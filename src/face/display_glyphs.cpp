@@ -7,8 +7,9 @@ namespace DisplayGlyphs {
 
 Accessor glyphOf(char32_t c)
 {
-    static constexpr Accessor digits[] = {FaceAssets::d00, FaceAssets::d01, FaceAssets::d02, FaceAssets::d03, FaceAssets::d04,
-                                          FaceAssets::d05, FaceAssets::d06, FaceAssets::d07, FaceAssets::d08, FaceAssets::d09};
+    static constexpr Accessor digits[] = {FaceAssets::d00, FaceAssets::d01, FaceAssets::d02, FaceAssets::d03,
+                                          FaceAssets::d04, FaceAssets::d05, FaceAssets::d06, FaceAssets::d07,
+                                          FaceAssets::d08, FaceAssets::d09};
     if (c >= U'0' && c <= U'9')
         return digits[c - U'0'];
     switch (c) {

@@ -99,7 +99,8 @@ void custLBL::paintEvent(QPaintEvent*)
     // One pixel kept free on each side, so antialiasing bleeds into nothing cut off.
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     const QFontMetricsF rowMetrics(font(), this);
-    const auto [rowTop, rowBottom] = verticalSpan(rowMetrics, rowMetrics.tightBoundingRect(QStringLiteral("E")));
+    const auto [rowTop, rowBottom] =
+        verticalSpan(rowMetrics, rowMetrics.tightBoundingRect(QStringLiteral("E")));
     double baseline = box.top() + (box.height() - (rowBottom - rowTop)) / 2 - rowTop;
 
     QFont drawn = font();

@@ -22,8 +22,8 @@ struct CopyKey {
 
 size_t qHash(const CopyKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.picture, key.source.x(), key.source.y(), key.source.width(), key.source.height(),
-                      key.pixels.width(), key.pixels.height());
+    return qHashMulti(seed, key.picture, key.source.x(), key.source.y(), key.source.width(),
+                      key.source.height(), key.pixels.width(), key.pixels.height());
 }
 
 QHash<CopyKey, QPixmap>& scaledCopies()
@@ -55,7 +55,8 @@ void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, 
     drawScaled(painter, picture, source, QRect(QPoint(0, 0), target));
 }
 
-void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QRect& target, bool keep)
+void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& source, const QRect& target,
+                bool keep)
 {
     if (picture.isNull() || target.isEmpty())
         return;

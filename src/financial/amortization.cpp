@@ -12,15 +12,12 @@
 #include "financial/tvm_keys.h"
 #include "operations/guarded_math.h"
 
-using Global_Variables::bError;
 using Global_Methods::setDetail;
+using Global_Variables::bError;
 
 namespace {
 
-double sign(double value)
-{
-    return (value > 0) - (value < 0);
-}
+double sign(double value) { return (value > 0) - (value < 0); }
 
 // Amort runs one step per period: the count bounds the work of one key press.
 constexpr double kMaxAmortPeriods = 100000;

@@ -27,7 +27,8 @@ BondBrain::BondBrain(double yield, double price, double settlement, double matur
         return;
     }
     if (dMatu.DaysTotal("ACT") <= dSett.DaysTotal("ACT")) {
-        Global_Methods::setError("ERROR: Bond incompatible dates", "Maturity Date can't be before of Settlement Date");
+        Global_Methods::setError("ERROR: Bond incompatible dates",
+                                 "Maturity Date can't be before of Settlement Date");
         return;
     }
     bSemi = semi;
@@ -59,7 +60,8 @@ BondBrain::BondBrain(double yield, double price, double settlement, double matur
         const auto monthIndex = [](const DateBrain& date) {
             return std::int64_t{int(date.dateObj->year())} * 12 + unsigned(date.dateObj->month());
         };
-        std::int64_t k = std::max<std::int64_t>(1, (monthIndex(maturityDate) - monthIndex(dSett)) / monthsApart);
+        std::int64_t k =
+            std::max<std::int64_t>(1, (monthIndex(maturityDate) - monthIndex(dSett)) / monthsApart);
         while (couponDate(k).DaysTotal(basis) > o)
             ++k;
         dMatu = couponDate(k);
@@ -113,8 +115,8 @@ using Ends = std::array<std::uint64_t, 4>;
 
 Ends bitsOf(double a, double fa, double b, double fb)
 {
-    return {std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(fa), std::bit_cast<std::uint64_t>(b),
-            std::bit_cast<std::uint64_t>(fb)};
+    return {std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(fa),
+            std::bit_cast<std::uint64_t>(b), std::bit_cast<std::uint64_t>(fb)};
 }
 
 }  // namespace

@@ -9,20 +9,20 @@ public:
     bool bSemi = false;  // two coupons a year
     bool b360 = false;   // the coupon schedule counts 30/360 days
     DateBrain dSett;
-    DateBrain dMatu;     // after the constructor: the last coupon date on or before settlement
-    double xCpn = 0;     // annual coupon, percent of face value
-    double xCall = 0;    // redemption value per 100
-    double xA = 0;       // days from the last coupon date to settlement
-    double xDSC = 0;     // days from settlement to the next coupon date
-    double xYtm = 0;     // annual yield in percent
-    double xPrice = 0;   // the price the yield search aims at
-    double xN = 0;       // coupons still to be paid, the one at maturity included
-    double xAccr = 0;    // accrued interest per 100
-    double xFpfr = 0;    // part of the current coupon period still ahead
+    DateBrain dMatu;    // after the constructor: the last coupon date on or before settlement
+    double xCpn = 0;    // annual coupon, percent of face value
+    double xCall = 0;   // redemption value per 100
+    double xA = 0;      // days from the last coupon date to settlement
+    double xDSC = 0;    // days from settlement to the next coupon date
+    double xYtm = 0;    // annual yield in percent
+    double xPrice = 0;  // the price the yield search aims at
+    double xN = 0;      // coupons still to be paid, the one at maturity included
+    double xAccr = 0;   // accrued interest per 100
+    double xFpfr = 0;   // part of the current coupon period still ahead
 
     // On failure fills the error report, title included, and builds no schedule.
-    BondBrain(double yield, double price, double settlement, double maturity, double coupon, double redemption,
-              bool semi, bool basis360);
+    BondBrain(double yield, double price, double settlement, double maturity, double coupon,
+              double redemption, bool semi, bool basis360);
 
     // The coupons still to be paid and the redemption, discounted to settlement at a
     // rate per coupon period, for bonds of more than one coupon.

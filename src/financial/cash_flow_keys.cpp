@@ -56,10 +56,7 @@ bool countPasses(double x)
                     {x != std::floor(x), "Cash Flow Index: stack-X Non-integer"}});
 }
 
-std::string twoDigits(int j)
-{
-    return (j < 10 ? "0" : "") + std::to_string(j);
-}
+std::string twoDigits(int j) { return (j < 10 ? "0" : "") + std::to_string(j); }
 
 // The three computing keys share their end: a failure leaves the prefix pending.
 void finishResult(double value, const std::string& keys, bool showX)
@@ -151,15 +148,9 @@ void Key4213()
     finishResult(value, "[ NPV ] =", true);
 }
 
-void Key4215()
-{
-    solveIrr(0, "[ IRR ] =", true);
-}
+void Key4215() { solveIrr(0, "[ IRR ] =", true); }
 
-void Key454331()
-{
-    solveIrr(Stk[1], "[ IRR seed ]", false);
-}
+void Key454331() { solveIrr(Stk[1], "[ IRR seed ]", false); }
 
 void Key454313()
 {

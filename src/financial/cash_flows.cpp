@@ -10,9 +10,9 @@
 
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
-#include "operations/guarded_math.h"
 #include "financial/report_detail.h"
 #include "financial/search_rounds.h"
+#include "operations/guarded_math.h"
 
 namespace Global_Methods {
 
@@ -35,10 +35,7 @@ void raiseReport(const char* detail)
     setDetail(detail);
 }
 
-bool validIndex(double n)
-{
-    return n >= 1 && n <= 99 && n == std::floor(n);
-}
+bool validIndex(double n) { return n >= 1 && n <= 99 && n == std::floor(n); }
 
 // Counts above 99 or below 0 only arrive from files; looping over them is refused.
 bool validRepeatCounts(int last)
@@ -140,8 +137,9 @@ struct Search {
 
     SearchState state() const
     {
-        return {std::bit_cast<std::uint64_t>(x0), std::bit_cast<std::uint64_t>(x1), std::bit_cast<std::uint64_t>(f0),
-                std::bit_cast<std::uint64_t>(f1), std::bit_cast<std::uint64_t>(x),  std::bit_cast<std::uint64_t>(fx)};
+        return {std::bit_cast<std::uint64_t>(x0), std::bit_cast<std::uint64_t>(x1),
+                std::bit_cast<std::uint64_t>(f0), std::bit_cast<std::uint64_t>(f1),
+                std::bit_cast<std::uint64_t>(x),  std::bit_cast<std::uint64_t>(fx)};
     }
 
     void restore(const SearchState& state)
@@ -187,10 +185,7 @@ private:
 // down to the rounding residue that NPV shows at a computed rate.
 constexpr std::int64_t kPeriodsOneByOne = 100;
 
-std::int64_t repeats(int j)
-{
-    return std::max<std::int64_t>(1, Calculator::Nj[j]);
-}
+std::int64_t repeats(int j) { return std::max<std::int64_t>(1, Calculator::Nj[j]); }
 
 std::int64_t periodsOf(int last)
 {

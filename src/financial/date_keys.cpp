@@ -23,15 +23,9 @@ void setLayout(const char* layout, const char* keys, const char* text)
 
 }  // namespace
 
-void Key434()
-{
-    setLayout("D.MY", "Set [ DMY ] ", "DD.MMYYYY");
-}
+void Key434() { setLayout("D.MY", "Set [ DMY ] ", "DD.MMYYYY"); }
 
-void Key435()
-{
-    setLayout("M.DY", "Set [ MDY ] ", "MM.DDYYYY");
-}
+void Key435() { setLayout("M.DY", "Set [ MDY ] ", "MM.DDYYYY"); }
 
 void Key4316()
 {

@@ -17,10 +17,12 @@ struct Method {
     const char* resultKeys;
 };
 
-const Method kSL{"Depreciation [ SL ]", "ERROR: 'SL' Depreciation calculation", &DprcBrain::Cal_SL, "[ SL ] ="};
+const Method kSL{"Depreciation [ SL ]", "ERROR: 'SL' Depreciation calculation", &DprcBrain::Cal_SL,
+                 "[ SL ] ="};
 const Method kSOYD{"Depreciation [ SOYD ]", "ERROR: 'SOYD' Depreciation calculation", &DprcBrain::Cal_SOYD,
                    "[ SOYD ] ="};
-const Method kDB{"Depreciation [ DB ]", "ERROR: 'DB' Depreciation calculation", &DprcBrain::Cal_DB, "[ DB ] ="};
+const Method kDB{"Depreciation [ DB ]", "ERROR: 'DB' Depreciation calculation", &DprcBrain::Cal_DB,
+                 "[ DB ] ="};
 
 void depreciate(const Method& method)
 {

@@ -4,18 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/global_variables.h"
 #include "engine/global_methods.h"
+#include "engine/global_variables.h"
 #include "engine/settings_vars.h"
-#include "operations/guarded_math.h"
 #include "financial/report_detail.h"
+#include "operations/guarded_math.h"
 
 namespace {
 
-double rounded(double amount)
-{
-    return Global_Methods::roundTo(amount, Settings_Vars::decimals());
-}
+double rounded(double amount) { return Global_Methods::roundTo(amount, Settings_Vars::decimals()); }
 
 }  // namespace
 
@@ -39,15 +36,9 @@ bool DprcBrain::CheckData()
     return Global_Variables::bError;
 }
 
-double DprcBrain::CalcAcrs()
-{
-    return xBasis * xAcrs / 100;
-}
+double DprcBrain::CalcAcrs() { return xBasis * xAcrs / 100; }
 
-double DprcBrain::decliningAmount(double amount) const
-{
-    return std::min(amount, std::max(dRDV, 0.0));
-}
+double DprcBrain::decliningAmount(double amount) const { return std::min(amount, std::max(dRDV, 0.0)); }
 
 void DprcBrain::calculateYear(Method method)
 {

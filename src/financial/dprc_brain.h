@@ -7,12 +7,12 @@
 
 class DprcBrain {
 public:
-    double xBasis = 0;  // the asset's cost
-    double xSalv = 0;   // salvage value at the end of the life
-    double iLife = 0;   // useful life in years, may have a fraction
-    double xAcrs = 0;   // cost-recovery percentage
-    double iYear = 0;   // the year to compute, from 1
-    double xFact = 0;   // declining-balance factor in percent
+    double xBasis = 0;                 // the asset's cost
+    double xSalv = 0;                  // salvage value at the end of the life
+    double iLife = 0;                  // useful life in years, may have a fraction
+    double xAcrs = 0;                  // cost-recovery percentage
+    double iYear = 0;                  // the year to compute, from 1
+    double xFact = 0;                  // declining-balance factor in percent
     std::vector<std::string> depList;  // rows of the last schedule, tab-separated
     std::string mode;
     double dRDV = 0;  // depreciable value left after the year

@@ -11,24 +11,18 @@
 #include "financial/search_rounds.h"
 #include "operations/guarded_math.h"
 
+using Global_Methods::refuseNonFinite;
+using Global_Methods::setDetail;
 using Global_Variables::bError;
 using Global_Variables::errMsg;
 using Global_Variables::errTitle;
-using Global_Methods::refuseNonFinite;
-using Global_Methods::setDetail;
 
 namespace {
 
 // Two or three values share a sign only when all are strictly positive or all negative.
-bool sameSign(double a, double b)
-{
-    return (a > 0 && b > 0) || (a < 0 && b < 0);
-}
+bool sameSign(double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
 
-bool sameSign(double a, double b, double c)
-{
-    return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
-}
+bool sameSign(double a, double b, double c) { return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0); }
 
 // The whole state of a bisection step, compared bit for bit: a NaN residual or a
 // signed zero repeats exactly as it was.
@@ -80,10 +74,7 @@ double TvmBrain::oddPV(double i, const Periods& p) const
     return Odd ? std::pow(1 + i, p.f) * PV : (1 + p.f * i) * PV;
 }
 
-double TvmBrain::PVforRate(double xRate)
-{
-    return pvAt(xRate, periods());
-}
+double TvmBrain::PVforRate(double xRate) { return pvAt(xRate, periods()); }
 
 double TvmBrain::pvAt(double xRate, const Periods& p)
 {
@@ -244,7 +235,7 @@ void TvmBrain::CalcI()
     const struct {
         double a, ra, b, rb;
     } candidates[] = {
-        {s, rS, kHighestRate, rH}, {s, rS, 0, r0},        {s, rS, kLowestRate, rL},
+        {s, rS, kHighestRate, rH}, {s, rS, 0, r0},           {s, rS, kLowestRate, rL},
         {0, r0, kHighestRate, rH}, {kLowestRate, rL, 0, r0}, {kLowestRate, rL, kHighestRate, rH},
     };
     double lo = 0, rLo = 0, hi = 0, rHi = 0;

@@ -17,8 +17,8 @@ inline constexpr const char* FV = "ERROR: 'FV' calculation";
 
 class TvmBrain {
 public:
-    double N = 0;    // n, number of periods
-    double xI = 0;   // i, interest in percent per period
+    double N = 0;   // n, number of periods
+    double xI = 0;  // i, interest in percent per period
     double PV = 0;
     double PMT = 0;
     double FV = 0;
@@ -26,9 +26,9 @@ public:
     bool Odd = false;    // an odd first period is compounded, not simple interest
     std::int64_t Group = 1;
     std::vector<std::string> AmrtTable;  // rows of the last amortization schedule
-    double xPrincipal = 0;  // principal summed by the last Amort
-    double xBalance = 0;    // balance after the last Amort
-    double xInterest = 0;   // interest summed by the last Amort
+    double xPrincipal = 0;               // principal summed by the last Amort
+    double xBalance = 0;                 // balance after the last Amort
+    double xInterest = 0;                // interest summed by the last Amort
 
     bool operator==(const TvmBrain&) const = default;
 

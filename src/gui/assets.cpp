@@ -23,12 +23,12 @@ QStringList defaultFolders()
 }
 
 struct Kept {
-    QHash<QString, QPixmap> pictures;      // only pictures that loaded
+    QHash<QString, QPixmap> pictures;  // only pictures that loaded
     // Pictures being decoded ahead of their first use; a null image if that failed.
     // Forgetting one waits for its decoding to end.
     QHash<QString, std::shared_future<QImage>> decoding;
-    QHash<QString, QString> sounds;        // every sound asked for, found or not
-    QSet<QString> warned;                  // files already reported missing
+    QHash<QString, QString> sounds;  // every sound asked for, found or not
+    QSet<QString> warned;            // files already reported missing
 };
 
 Kept& kept()
@@ -100,8 +100,7 @@ void prefetch(const QStringList& fileNames)
             continue;
         const QString path = findFile(fileName);
         if (!path.isEmpty())
-            kept().decoding.insert(fileName,
-                                   std::async(std::launch::async, decode, path).share());
+            kept().decoding.insert(fileName, std::async(std::launch::async, decode, path).share());
     }
 }
 

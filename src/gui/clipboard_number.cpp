@@ -50,9 +50,6 @@ std::optional<double> pasted()
                                    locale.groupSeparator().toStdString());
 }
 
-void forgetCopy()
-{
-    ownCopy.reset();
-}
+void forgetCopy() { ownCopy.reset(); }
 
 }  // namespace ClipboardNumber

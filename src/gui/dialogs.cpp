@@ -24,7 +24,8 @@ void QtDialogs::showError(const std::string& message)
 
 void QtDialogs::showMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), boxText(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString(), boxText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

@@ -14,8 +14,7 @@ std::string reportText();  // the current unknown exception
 void reportCurrentException();
 }  // namespace Guarded
 
-template <typename Work>
-void guarded(Work&& work)
+template <typename Work> void guarded(Work&& work)
 {
     try {
         std::forward<Work>(work)();

@@ -13,8 +13,5 @@ namespace KeyCode {
 // function keys) give nothing.
 std::optional<int> pcKeyCode(const QKeyEvent& event);
 // Codes 0 to 7 and 10 to 12 count as Return (13) wherever a typed code is used.
-constexpr int foldToReturn(int code)
-{
-    return (code < 8 || (code >= 10 && code <= 12)) ? 13 : code;
-}
+constexpr int foldToReturn(int code) { return (code < 8 || (code >= 10 && code <= 12)) ? 13 : code; }
 }  // namespace KeyCode

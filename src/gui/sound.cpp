@@ -22,10 +22,7 @@ QtSound::QtSound(QObject* parent) : QObject(parent) {}
 
 QtSound::~QtSound() = default;
 
-QString QtSound::fileName(int soundNumber)
-{
-    return QString::fromLatin1(kFiles[slotIndex(soundNumber)]);
-}
+QString QtSound::fileName(int soundNumber) { return QString::fromLatin1(kFiles[slotIndex(soundNumber)]); }
 
 bool QtSound::hasDevice()
 {

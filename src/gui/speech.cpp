@@ -36,11 +36,14 @@ std::unique_ptr<SpeechEngine> makeQtSpeechEngine()
     const QStringList engines = QTextToSpeech::availableEngines();
     if (engines.isEmpty())
         return nullptr;
-    return std::make_unique<QtSpeechEngine>(engines.contains(QStringLiteral("flite")) ? QStringLiteral("flite")
-                                                                                      : QString());
+    return std::make_unique<QtSpeechEngine>(
+        engines.contains(QStringLiteral("flite")) ? QStringLiteral("flite") : QString());
 }
 
-QueuedSpeech::QueuedSpeech(EngineFactory factory) : factory_(factory ? std::move(factory) : makeQtSpeechEngine) {}
+QueuedSpeech::QueuedSpeech(EngineFactory factory)
+    : factory_(factory ? std::move(factory) : makeQtSpeechEngine)
+{
+}
 
 QueuedSpeech::~QueuedSpeech()
 {

@@ -151,16 +151,10 @@ bool KeyEquivContainer::eventFilter(QObject* watched, QEvent* event)
             return efT_KeyDown(k, *code);
         return true;
     }
-    case QEvent::MouseButtonPress:
-        return efT_MouseDown(k, event);
-    case QEvent::Enter:
-        efT_MouseEnter(k);
-        break;
-    case QEvent::Leave:
-        efT_MouseExit(k);
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonPress: return efT_MouseDown(k, event);
+    case QEvent::Enter: efT_MouseEnter(k); break;
+    case QEvent::Leave: efT_MouseExit(k); break;
+    default: break;
     }
     return false;
 }
@@ -255,15 +249,9 @@ bool KeyEquivContainer::efT_MouseDown(int fieldIdx, QEvent* press)
     return true;
 }
 
-void KeyEquivContainer::efT_MouseEnter(int fieldIdx)
-{
-    efT_[fieldIdx]->setCursor(Qt::PointingHandCursor);
-}
+void KeyEquivContainer::efT_MouseEnter(int fieldIdx) { efT_[fieldIdx]->setCursor(Qt::PointingHandCursor); }
 
-void KeyEquivContainer::efT_MouseExit(int fieldIdx)
-{
-    efT_[fieldIdx]->setCursor(Qt::ArrowCursor);
-}
+void KeyEquivContainer::efT_MouseExit(int fieldIdx) { efT_[fieldIdx]->setCursor(Qt::ArrowCursor); }
 
 void KeyEquivContainer::ClrClear_Action()
 {

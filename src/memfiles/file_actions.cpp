@@ -51,10 +51,7 @@ QWidget* front()
     return QApplication::activeWindow();
 }
 
-QString fileName(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
+QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 bool write(const QString& path, const QByteArray& text)
 {
@@ -99,15 +96,9 @@ std::optional<QString> QtFileChooser::chooseSave(const Ftypes::FileType& type, c
     return run(saveDialog(type, defaultName, front()));
 }
 
-IFileChooser& chooser()
-{
-    return *current;
-}
+IFileChooser& chooser() { return *current; }
 
-void setChooser(IFileChooser* chooser)
-{
-    current = chooser ? chooser : &qtChooser;
-}
+void setChooser(IFileChooser* chooser) { current = chooser ? chooser : &qtChooser; }
 
 void report(const QString& title, const QString& message)
 {

@@ -2,10 +2,7 @@
 
 namespace Ftypes {
 
-QString FileType::filter() const
-{
-    return name + QStringLiteral(" (*") + extension + QLatin1Char(')');
-}
+QString FileType::filter() const { return name + QStringLiteral(" (*") + extension + QLatin1Char(')'); }
 
 void _Initialize()
 {
@@ -15,14 +12,8 @@ void _Initialize()
     pAllFileTypes = {pText, pMemType};
 }
 
-const FileType& Text()
-{
-    return pText;
-}
+const FileType& Text() { return pText; }
 
-const FileType& MemType()
-{
-    return pMemType;
-}
+const FileType& MemType() { return pMemType; }
 
 }  // namespace Ftypes

@@ -12,20 +12,11 @@ namespace MemoryFile {
 namespace {
 
 // JSON has no infinity or NaN (the writer would put null, which no import takes).
-QJsonValue number(double value)
-{
-    return jsonNumber(value);
-}
+QJsonValue number(double value) { return jsonNumber(value); }
 
-QJsonValue integer(std::int64_t value)
-{
-    return QJsonValue(static_cast<qint64>(value));
-}
+QJsonValue integer(std::int64_t value) { return QJsonValue(static_cast<qint64>(value)); }
 
-QJsonValue text(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
+QJsonValue text(const std::string& value) { return QString::fromStdString(value); }
 
 QJsonObject stackGroup()
 {
@@ -80,10 +71,7 @@ QString registerKey(char prefix, int index)
     return QLatin1Char(prefix) + QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0'));
 }
 
-QString programKey(int line)
-{
-    return QStringLiteral("%1").arg(line, 3, 10, QLatin1Char('0'));
-}
+QString programKey(int line) { return QStringLiteral("%1").arg(line, 3, 10, QLatin1Char('0')); }
 
 QJsonObject build(const MemoryGroups& groups)
 {

@@ -90,10 +90,7 @@ WFileData::WFileData(QWidget* parent)
     connect(buCancel, &QPushButton::clicked, this, [this] { buCancel_Action(); });
 }
 
-WFileData* WFileData::instance()
-{
-    return openDialog.data();
-}
+WFileData* WFileData::instance() { return openDialog.data(); }
 
 WFileData* WFileData::openFor(const MemoryGroups& groups)
 {
@@ -134,7 +131,4 @@ void WFileData::buOk_Action()
         accept();
 }
 
-void WFileData::buCancel_Action()
-{
-    reject();
-}
+void WFileData::buCancel_Action() { reject(); }

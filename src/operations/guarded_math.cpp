@@ -17,7 +17,8 @@ namespace {
 double elevenDigits(double magnitude)
 {
     char buffer[32];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 10);
+    auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 10);
     double rounded = magnitude;
     std::from_chars(buffer, written.ptr, rounded);
     return rounded;
@@ -135,8 +136,8 @@ double factorial(double x, bool integersOnly)
         return 1.0;
 
     // Lanczos approximation of gamma(z), gamma 5 and six series terms.
-    static constexpr std::array<double, 7> c{1.000000000190015,     76.18009172947146,  -86.50532032941678,
-                                             24.01409824083091,     -1.231739572450155, 0.001208650973866179,
+    static constexpr std::array<double, 7> c{1.000000000190015,  76.18009172947146,  -86.50532032941678,
+                                             24.01409824083091,  -1.231739572450155, 0.001208650973866179,
                                              -5.395239384953e-06};
     const double z = std::fabs(x) + 1.0;
     double s = 0.0;

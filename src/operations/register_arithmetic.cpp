@@ -127,10 +127,7 @@ double combine(Op op, double left, double right)
     return left;
 }
 
-bool isGuarded(Op op)
-{
-    return op == Op::Divide || op == Op::Power;
-}
+bool isGuarded(Op op) { return op == Op::Divide || op == Op::Power; }
 
 std::string tapeText(const std::string& pattern, std::int64_t reg)
 {

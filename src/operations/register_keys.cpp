@@ -15,10 +15,7 @@ namespace {
 constexpr std::int64_t kDotOffset = 10;  // R.0 is register 10
 constexpr std::int64_t kLastDotRegister = kDotOffset + 9;
 
-std::int64_t registerIndex()
-{
-    return NumberText::parseInteger(parVal);
-}
+std::int64_t registerIndex() { return NumberText::parseInteger(parVal); }
 
 // The index of STO . d and RCL . d; saturates instead of wrapping at the top of the range.
 std::int64_t dotRegisterIndex()
@@ -29,15 +26,9 @@ std::int64_t dotRegisterIndex()
     return digit + kDotOffset;
 }
 
-bool isStorageIndex(std::int64_t index)
-{
-    return index >= 0 && index < kRegisterCount;
-}
+bool isStorageIndex(std::int64_t index) { return index >= 0 && index < kRegisterCount; }
 
-bool isDotIndex(std::int64_t index)
-{
-    return index >= kDotOffset && index <= kLastDotRegister;
-}
+bool isDotIndex(std::int64_t index) { return index >= kDotOffset && index <= kLastDotRegister; }
 
 // Ends the entry first, so a refused STO has ended it too.
 bool storeX(std::int64_t index, bool valid, const char* title)
@@ -82,7 +73,8 @@ std::string invalidRegisterDetail(std::int64_t index)
 void addRegisterUndoRecord(int index)
 {
     const auto j = static_cast<std::size_t>(index);
-    addUndoRecord("REG|" + wholeNumberText(index) + "|" + undoValue(StoReg[j]) + "|" + wholeNumberText(Nj[j]));
+    addUndoRecord("REG|" + wholeNumberText(index) + "|" + undoValue(StoReg[j]) + "|" +
+                  wholeNumberText(Nj[j]));
 }
 
 void addStackUndoRecord(int index)

@@ -8,18 +8,10 @@ namespace Calculator {
 std::vector<StepRow> registerStepRows()
 {
     std::vector<StepRow> rows = {
-        {49, kNoField, kNoField, Key49},
-        {45, 49, kNoField, Key4549},
-        {42, 32, kNoField, Key4232},
-        {42, 35, kNoField, Key4235},
-        {43, 0, kNoField, Key430},
-        {43, 1, kNoField, Key431},
-        {43, 2, kNoField, Key432},
-        {43, 6, kNoField, Key436},
-        {43, 48, kNoField, Key4348},
-        {43, 49, kNoField, Key4349},
-        {44, 48, kAnyField, Key4448},
-        {45, 48, kAnyField, Key4548},
+        {49, kNoField, kNoField, Key49}, {45, 49, kNoField, Key4549},  {42, 32, kNoField, Key4232},
+        {42, 35, kNoField, Key4235},     {43, 0, kNoField, Key430},    {43, 1, kNoField, Key431},
+        {43, 2, kNoField, Key432},       {43, 6, kNoField, Key436},    {43, 48, kNoField, Key4348},
+        {43, 49, kNoField, Key4349},     {44, 48, kAnyField, Key4448}, {45, 48, kAnyField, Key4548},
     };
     // 44|10 stores into R.0: recording never makes it, but a program from a file can.
     for (int reg = 0; reg <= 10; ++reg)

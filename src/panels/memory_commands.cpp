@@ -19,10 +19,7 @@ const QStringList kFinMenu{"Copy",         "Paste", "Clear",          "-", "x12"
 const QStringList kStkMenu{"Copy", "Paste",        "Clear",        "-", "↑Roll Up",   "↓Roll Down",
                            "-",    "Load File...", "Save File...", "-", "Reset Stack"};
 
-bool editableLine(std::int64_t line)
-{
-    return line >= 1 && line < Calculator::kProgramLines;
-}
+bool editableLine(std::int64_t line) { return line >= 1 && line < Calculator::kProgramLines; }
 
 // A pasted text must be one whole finite number; anything else keeps the register.
 void paste(double& value)
@@ -34,10 +31,7 @@ void paste(double& value)
         Global_Methods::PlaySound(-1);
 }
 
-double& stackRegister(int row)
-{
-    return Calculator::Stk[std::size_t(4 - row)];
-}
+double& stackRegister(int row) { return Calculator::Stk[std::size_t(4 - row)]; }
 
 double& financialRegister(int row)
 {

@@ -17,10 +17,7 @@ namespace {
 constexpr int kStkX = 3;  // the stack list's X row
 const QString kDesignValue = QStringLiteral("+8,888,888,888,888.000");
 
-QString displayText(double value)
-{
-    return QString::fromStdString(Global_Methods::Display(value));
-}
+QString displayText(double value) { return QString::fromStdString(Global_Methods::Display(value)); }
 
 MemoryListModel* designRows(QObject* parent, std::initializer_list<const char*> labels)
 {
@@ -103,10 +100,7 @@ MemoryContainer* MemoryContainer::getInstance()
     return MemObj;
 }
 
-void MemoryContainer::lbReg_Open()
-{
-    regCells_->alignment.fill(Qt::AlignCenter);
-}
+void MemoryContainer::lbReg_Open() { regCells_->alignment.fill(Qt::AlignCenter); }
 
 void MemoryContainer::lbPrg_Open()
 {

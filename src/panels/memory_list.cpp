@@ -24,20 +24,15 @@ int MemoryListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(cells_.size());
 }
 
-int MemoryListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : columns_;
-}
+int MemoryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant MemoryListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return cell(index.row(), index.column());
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alignment[std::size_t(index.column())]);
+    case Qt::DisplayRole: return cell(index.row(), index.column());
+    case Qt::TextAlignmentRole: return QVariant::fromValue(alignment[std::size_t(index.column())]);
     case Qt::FontRole:
         if (index.row() == boldRow) {
             QFont bold = QApplication::font();
@@ -45,8 +40,7 @@ QVariant MemoryListModel::data(const QModelIndex& index, int role) const
             return bold;
         }
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -78,7 +72,6 @@ QString fittedCellText(const QString& text, const QFontMetrics& metrics, int wid
     }
     return metrics.elidedText(shown, Qt::ElideRight, width);
 }
-
 
 MemoryCellDelegate::MemoryCellDelegate(std::function<bool(int)> highlighted, bool programFonts,
                                        QObject* parent)
@@ -142,15 +135,9 @@ void MemoryList::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void MemoryList::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void MemoryList::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
-void MemoryList::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void MemoryList::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void MemoryList::wheelEvent(QWheelEvent* event)
 {

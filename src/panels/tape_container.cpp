@@ -30,10 +30,7 @@ int TapeModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int TapeModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 2;
-}
+int TapeModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant TapeModel::data(const QModelIndex& index, int role) const
 {
@@ -230,10 +227,7 @@ void TapeContainer::UpdLayout()
     lblDisplay_->setGeometry(125, 0, 120, 20);
 }
 
-void TapeContainer::resizeEvent(QResizeEvent*)
-{
-    UpdLayout();
-}
+void TapeContainer::resizeEvent(QResizeEvent*) { UpdLayout(); }
 
 void TapeContainer::buTool_Open(buToolMaster* button)
 {
@@ -253,10 +247,7 @@ void TapeContainer::Event_Open()
     buTrace_->update();
 }
 
-QString TapeContainer::tapePath()
-{
-    return QDir(Global_Variables::AppFolder).filePath(TapeFile::kFileName);
-}
+QString TapeContainer::tapePath() { return QDir(Global_Variables::AppFolder).filePath(TapeFile::kFileName); }
 
 void TapeContainer::loadFile()
 {
@@ -291,10 +282,7 @@ void TapeContainer::PrintKey(const std::string& keys, const std::string& text)
     lbList_->scrollToBottom();
 }
 
-void TapeContainer::repaintRows()
-{
-    lbList_->viewport()->repaint();
-}
+void TapeContainer::repaintRows() { lbList_->viewport()->repaint(); }
 
 // ---- the buttons ----
 
@@ -307,10 +295,7 @@ bool TapeContainer::pressButton(buToolMaster* button, int sound, void (TapeConta
     return true;
 }
 
-void TapeContainer::clearTape()
-{
-    model_.clear();
-}
+void TapeContainer::clearTape() { model_.clear(); }
 
 void TapeContainer::copyTape()
 {

@@ -48,10 +48,7 @@ std::vector<QByteArrayView> splitLines(QByteArrayView bytes)
 
 }  // namespace
 
-QString formatLine(const TapeLine& row)
-{
-    return blankControls(row.keys) + u'\t' + blankControls(row.text);
-}
+QString formatLine(const TapeLine& row) { return blankControls(row.keys) + u'\t' + blankControls(row.text); }
 
 Decoded decode(const QByteArray& bytes)
 {

@@ -68,10 +68,7 @@ void buToolMaster::mouseReleaseEvent(QMouseEvent* event)
     Event_MouseUp();
 }
 
-void buToolMaster::enterEvent(QEnterEvent*)
-{
-    pointerOutside_ = false;
-}
+void buToolMaster::enterEvent(QEnterEvent*) { pointerOutside_ = false; }
 
 void buToolMaster::leaveEvent(QEvent*)
 {

@@ -154,15 +154,9 @@ void showBrightness()
 }
 
 // A stored value as a list row; one no int can hold selects no row rather than a wrapped one.
-int rowOf(std::int64_t value)
-{
-    return value >= 0 && value <= INT_MAX ? static_cast<int>(value) : -1;
-}
+int rowOf(std::int64_t value) { return value >= 0 && value <= INT_MAX ? static_cast<int>(value) : -1; }
 
-int onOffRow(bool on)
-{
-    return on ? 0 : 1;
-}
+int onOffRow(bool on) { return on ? 0 : 1; }
 
 // The row whose text a text setting holds; any other text is first made the list's first item.
 int textRow(const QComboBox& list, std::string& setting)
@@ -174,10 +168,7 @@ int textRow(const QComboBox& list, std::string& setting)
     return 0;
 }
 
-std::string itemText(const QComboBox& list, int k)
-{
-    return list.itemText(k).toStdString();
-}
+std::string itemText(const QComboBox& list, int k) { return list.itemText(k).toStdString(); }
 
 // One list's setting: the row UpdItems selects, what its handler writes for row k,
 // and what it then renews, plays or speaks.
@@ -283,10 +274,7 @@ const Setting& settingOf(QComboBox* W::*list)
                          [list](const Setting& setting) { return setting.list == list; });
 }
 
-void setUp(W&, QGroupBox& box, const Design& design)
-{
-    box.setTitle(design.text);
-}
+void setUp(W&, QGroupBox& box, const Design& design) { box.setTitle(design.text); }
 
 void setUp(W&, KeyEquivContainer& panel, const Design&)
 {
@@ -388,10 +376,7 @@ SettingsWindow* SettingsWindow::instance()
     return window;
 }
 
-void SettingsWindow::Event_Open()
-{
-    UpdItems();
-}
+void SettingsWindow::Event_Open() { UpdItems(); }
 
 void SettingsWindow::UpdItems()
 {
@@ -414,10 +399,7 @@ void SettingsWindow::buDefault_Action()
     UpdItems();
 }
 
-void SettingsWindow::buOk_Action()
-{
-    close();
-}
+void SettingsWindow::buOk_Action() { close(); }
 
 // A shown window closes through done() (Escape by reject(), "Close" and the close box by
 // the close event); one never shown closes by its close event alone.

@@ -64,14 +64,13 @@ WAbout* WAbout::instance(QWidget* parent)
 WAbout::WAbout(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       buClose_(new QPushButton(QStringLiteral("Close"), this)),
-      urlHome2_(new LinkLabel(Global_Variables::homePageText,
-                              [] { Global_Variables::objApp->openUrl(Global_Variables::appWebPage); }, this)),
-      MailSupport_(new LinkLabel(Global_Variables::supportMail,
-                                 [] {
-                                     Global_Variables::objApp->openUrl(
-                                         "mailto:" + Global_Variables::supportMail.toStdString());
-                                 },
-                                 this)),
+      urlHome2_(new LinkLabel(
+          Global_Variables::homePageText,
+          [] { Global_Variables::objApp->openUrl(Global_Variables::appWebPage); }, this)),
+      MailSupport_(new LinkLabel(
+          Global_Variables::supportMail,
+          [] { Global_Variables::objApp->openUrl("mailto:" + Global_Variables::supportMail.toStdString()); },
+          this)),
       lbTitle_(new QLabel(QStringLiteral("Untitled"), this))
 {
     setObjectName(QStringLiteral("WAbout"));
@@ -105,7 +104,4 @@ void WAbout::Event_Open()
     buClose_->setEnabled(true);
 }
 
-void WAbout::buClose_Action()
-{
-    close();
-}
+void WAbout::buClose_Action() { close(); }

@@ -78,10 +78,7 @@ AppShell::~AppShell()
     delete window_;
 }
 
-AppShell* AppShell::instance()
-{
-    return theShell;
-}
+AppShell* AppShell::instance() { return theShell; }
 
 void AppShell::_ApplicationAddMenuHandlers()
 {
@@ -263,10 +260,7 @@ void AppShell::Event_EnableMenuItems()
     mark("mViewLarge", s == 0.5);
 }
 
-void AppShell::setSize(double scale)
-{
-    window_->placeAtScale(scale, MainWindow::Placement::Centred);
-}
+void AppShell::setSize(double scale) { window_->placeAtScale(scale, MainWindow::Placement::Centred); }
 
 void AppShell::endEditingAndRenew()
 {
@@ -385,12 +379,6 @@ void AppShell::focusKeyInput()
         window_->efKeyInput()->setFocus(Qt::OtherFocusReason);
 }
 
-void AppShell::memoryLoad()
-{
-    File_Actions::MemoryLoad();
-}
+void AppShell::memoryLoad() { File_Actions::MemoryLoad(); }
 
-void AppShell::showExport(const MemoryGroups& groups)
-{
-    WFileData::openFor(groups);
-}
+void AppShell::showExport(const MemoryGroups& groups) { WFileData::openFor(groups); }

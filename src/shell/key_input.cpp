@@ -49,8 +49,7 @@ bool KeyInputField::event(QEvent* event)
     case QEvent::KeyRelease:
         guarded([&] { keyReleased(static_cast<const QKeyEvent&>(*event)); });
         return true;
-    default:
-        return QWidget::event(event);
+    default: return QWidget::event(event);
     }
 }
 

@@ -56,8 +56,8 @@ void MainMenuBar::Untitled2()
     for (const char* name : {"mViewTape", "mViewMem", "mViewSmall", "mViewMedium", "mViewLarge"})
         item(QString::fromLatin1(name))->setCheckable(true);
     // Ctrl++ is Shift+= on most keyboards; Ctrl+= grows the face as well.
-    item(QStringLiteral("mViewPlus5"))->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")),
-                                                      QKeySequence(QStringLiteral("Ctrl+="))});
+    item(QStringLiteral("mViewPlus5"))
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
 }
 
 QMenu* MainMenuBar::addNamedMenu(const QString& name, const QString& caption)

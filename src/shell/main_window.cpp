@@ -27,7 +27,8 @@ QRect MainWindow::mainScreenArea()
 }
 
 MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent)
-    : QMainWindow(parent), menuBar_(menuBar), content_(new QWidget(this)), keyInput_(new KeyInputField(content_))
+    : QMainWindow(parent), menuBar_(menuBar), content_(new QWidget(this)),
+      keyInput_(new KeyInputField(content_))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString::fromStdString(Global_Variables::appName));
@@ -76,15 +77,13 @@ MainWindow::~MainWindow()
             panel->setParent(nullptr);
 }
 
-QSize MainWindow::contentSize() const
-{
-    return size() - QSize(0, menuBar_->minimumHeight());
-}
+QSize MainWindow::contentSize() const { return size() - QSize(0, menuBar_->minimumHeight()); }
 
 void MainWindow::resizeContent(QSize size)
 {
     // The window stays within its minimum and maximum; so does the size it gets.
-    lastSetSize_ = (size + QSize(0, menuBar_->minimumHeight())).expandedTo(minimumSize()).boundedTo(maximumSize());
+    lastSetSize_ =
+        (size + QSize(0, menuBar_->minimumHeight())).expandedTo(minimumSize()).boundedTo(maximumSize());
     resize(lastSetSize_);
 }
 
@@ -113,7 +112,8 @@ void MainWindow::keepInside(const QRect& area)
 
 void MainWindow::placeAtScale(double scale, Placement placement)
 {
-    const QRect area = placement == Placement::Centred || !screen() ? mainScreenArea() : screen()->availableGeometry();
+    const QRect area =
+        placement == Placement::Centred || !screen() ? mainScreenArea() : screen()->availableGeometry();
     Global_Variables::scrScale = WindowGeometry::fittedScale(scale, fittingScale(area));
     UpdateLayout();
     if (placement == Placement::Centred)
@@ -170,7 +170,8 @@ void MainWindow::Event_Open()
 
 void MainWindow::layPanes(double scale)
 {
-    const auto layout = WindowGeometry::layoutFor(scale, Global_Variables::bWinTape, Global_Variables::bWinMem);
+    const auto layout =
+        WindowGeometry::layoutFor(scale, Global_Variables::bWinTape, Global_Variables::bWinMem);
     TapeContainer* tape = TapeContainer::getInstance();
     MemoryContainer* mem = MemoryContainer::getInstance();
     if (layout.mem) {
@@ -196,10 +197,7 @@ void MainWindow::UpdateLayout()
     layPanes(Global_Variables::scrScale);
 }
 
-void MainWindow::Event_Resized()
-{
-    UpdateLayout();
-}
+void MainWindow::Event_Resized() { UpdateLayout(); }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
@@ -231,7 +229,8 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::keepFocusOnKeyField(QWidget* now)
 {
-    if (now && now != keyInput_ && now->window() == this && !now->inherits("QMenu") && !now->inherits("QMenuBar"))
+    if (now && now != keyInput_ && now->window() == this && !now->inherits("QMenu") &&
+        !now->inherits("QMenuBar"))
         keyInput_->setFocus(Qt::OtherFocusReason);
 }
 

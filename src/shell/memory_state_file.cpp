@@ -16,13 +16,16 @@ struct FinNumber {
     const char* key;
     double TvmBrain::*field;
 };
+// clang-format off
 constexpr FinNumber kFinNumbers[] = {
     {"N", &TvmBrain::N}, {"I", &TvmBrain::xI}, {"PV", &TvmBrain::PV}, {"PMT", &TvmBrain::PMT}, {"FV", &TvmBrain::FV},
 };
+// clang-format on
 
 QString indexed(const char* group, int index, int width)
 {
-    return QString::fromLatin1(group) + QLatin1Char('-') + QStringLiteral("%1").arg(index, width, 10, QLatin1Char('0'));
+    return QString::fromLatin1(group) + QLatin1Char('-') +
+           QStringLiteral("%1").arg(index, width, 10, QLatin1Char('0'));
 }
 
 // The index in a name's key: its leading decimal number, -1 outside 0 to last.

@@ -33,11 +33,11 @@ struct Flag {
     bool Settings_Vars::Settings::*field;
 };
 constexpr Flag kFlags[] = {
-    {"BCLK", &Settings_Vars::Settings::bClickSnd}, {"N.XX", &Settings_Vars::Settings::bDecPer},
-    {"CLXM", &Settings_Vars::Settings::bDelDigit}, {"BEFX", &Settings_Vars::Settings::bEffSnd},
-    {"FAST", &Settings_Vars::Settings::bFast},     {"HIGH", &Settings_Vars::Settings::bHilight},
+    {"BCLK", &Settings_Vars::Settings::bClickSnd},   {"N.XX", &Settings_Vars::Settings::bDecPer},
+    {"CLXM", &Settings_Vars::Settings::bDelDigit},   {"BEFX", &Settings_Vars::Settings::bEffSnd},
+    {"FAST", &Settings_Vars::Settings::bFast},       {"HIGH", &Settings_Vars::Settings::bHilight},
     {"ONKEY", &Settings_Vars::Settings::bOnKeyQuit}, {"PRGIN", &Settings_Vars::Settings::bPrgIns},
-    {"SPEAK", &Settings_Vars::Settings::bSpeak},   {"TRACE", &Settings_Vars::Settings::bTrace},
+    {"SPEAK", &Settings_Vars::Settings::bSpeak},     {"TRACE", &Settings_Vars::Settings::bTrace},
 };
 
 struct Text {
@@ -50,10 +50,7 @@ constexpr Text kTexts[] = {
     {"FIXM", &Settings_Vars::Settings::fixMode},
 };
 
-QString key(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+QString key(const char* name) { return QString::fromLatin1(name); }
 
 QString keyEquivText(const std::map<std::int64_t, std::int64_t>& table)
 {

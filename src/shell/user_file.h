@@ -43,8 +43,7 @@ std::int64_t truncated(double value);
 double leadingNumber(const QString& text);
 
 // Sets target when the value has the target's JSON type (read by a JsonRead reader).
-template <typename T, typename Read>
-void assign(T& target, const QJsonValue& value, Read read)
+template <typename T, typename Read> void assign(T& target, const QJsonValue& value, Read read)
 {
     if (const auto v = read(value))
         target = static_cast<T>(*v);

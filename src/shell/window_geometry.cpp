@@ -6,10 +6,7 @@
 namespace WindowGeometry {
 
 namespace {
-int truncated(double value)
-{
-    return static_cast<int>(std::trunc(value));
-}
+int truncated(double value) { return static_cast<int>(std::trunc(value)); }
 }  // namespace
 
 PaneLayout layoutFor(double scale, bool tape, bool mem)
@@ -28,10 +25,7 @@ PaneLayout layoutFor(double scale, bool tape, bool mem)
     return layout;
 }
 
-double clampedScale(double scale)
-{
-    return std::max(kMinScale, std::min(kMaxOpenScale, scale));
-}
+double clampedScale(double scale) { return std::max(kMinScale, std::min(kMaxOpenScale, scale)); }
 
 double resizedScale(QSize content, bool tape, bool mem)
 {
@@ -59,10 +53,7 @@ double increasedScale(double scale)
     return scale >= kMaxStepScale ? scale : std::min(scale + kStep, kMaxStepScale);
 }
 
-double decreasedScale(double scale)
-{
-    return std::max(scale - kStep, kMinScale);
-}
+double decreasedScale(double scale) { return std::max(scale - kStep, kMinScale); }
 
 QPoint centred(const QRect& available, QSize window)
 {

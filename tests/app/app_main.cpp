@@ -14,9 +14,9 @@ QtMessageHandler qtHandler = nullptr;
 // themselves; anything else still reaches the output.
 void quietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    for (const char* notice : {"This plugin does not support raise()",
-                               "This plugin does not support grabbing the keyboard",
-                               "PulseAudioService: pa_context_connect() failed"})
+    for (const char* notice :
+         {"This plugin does not support raise()", "This plugin does not support grabbing the keyboard",
+          "PulseAudioService: pa_context_connect() failed"})
         if (text == QLatin1String(notice))
             return;
     qtHandler(type, context, text);
@@ -52,7 +52,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (root + "/.config").toUtf8());
     qputenv("XDG_CACHE_HOME", (root + "/.cache").toUtf8());
     qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
-    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(root + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_DOCUMENTS_DIR", (root + "/Documents").toUtf8());
 
     qtHandler = qInstallMessageHandler(quietPlatformNotices);

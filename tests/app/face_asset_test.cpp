@@ -23,7 +23,8 @@ QImage picture(const QString& name)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-const QStringList kSounds = {"Click", "ClickUp", "Glass", "RunStop", "StaplerDown", "Swift", "TypeReturn", "Error"};
+const QStringList kSounds = {"Click",       "ClickUp", "Glass",      "RunStop",
+                             "StaplerDown", "Swift",   "TypeReturn", "Error"};
 
 bool insideAnyKey(int x, int y)
 {
@@ -55,8 +56,8 @@ TEST(FaceAssets, EveryPictureHasItsNameAndSize)
         QStringList names;
         QSize size;
     } groups[] = {
-        {{"d00", "d01", "d02", "d03", "d04", "d05", "d06", "d07", "d08", "d09", "dminus", "cE", "cP", "ciu", "cnu",
-          "cuu", "cru", "crd", "cod", "cBlank"},
+        {{"d00",    "d01", "d02", "d03", "d04", "d05", "d06", "d07", "d08", "d09",
+          "dminus", "cE",  "cP",  "ciu", "cnu", "cuu", "cru", "crd", "cod", "cBlank"},
          {80, 120}},
         {{"dpoint", "dcoma"}, {20, 36}},
         {{"DspFrm"}, {2400, 440}},
@@ -79,7 +80,7 @@ TEST(FaceAssets, GlyphsAreInkOnTransparencyAndTheBlankIsEmptyOfInk)
     const QImage eight = picture("d08.png");
     EXPECT_EQ(qAlpha(eight.pixel(0, 0)), 0);
     EXPECT_GT(qAlpha(eight.pixel(40, 12)), 200);  // the top segment
-    EXPECT_LT(qGray(eight.pixel(40, 12)), 60);     // dark ink
+    EXPECT_LT(qGray(eight.pixel(40, 12)), 60);    // dark ink
     const QImage blank = picture("cBlank.png");
     // Stop at the first inked pixel: a wrong picture would fail on thousands.
     bool clean = true;
@@ -108,7 +109,7 @@ TEST(FaceAssets, FrameStretchColumnsAreUniformAndTheWindowTransparent)
                 uniform = frame.pixel(x, y) == frame.pixel(first, y);
                 EXPECT_TRUE(uniform) << x << "," << y << " differs from " << first << "," << y;
             }
-    EXPECT_EQ(qAlpha(frame.pixel(700, 200)), 0);  // the LCD window
+    EXPECT_EQ(qAlpha(frame.pixel(700, 200)), 0);   // the LCD window
     EXPECT_EQ(qAlpha(frame.pixel(1000, 320)), 0);  // behind the annunciators
     EXPECT_EQ(qAlpha(frame.pixel(20, 20)), 255);   // the body
     EXPECT_EQ(qAlpha(frame.pixel(1500, 200)), 255);
@@ -141,7 +142,8 @@ TEST(FaceAssets, KeyboardVariantsDifferOnlyWhereTheyShould)
         EXPECT_FALSE(box.isEmpty());
         if (box.isEmpty())
             continue;
-        EXPECT_TRUE(clxRect.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        EXPECT_TRUE(clxRect.contains(box))
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
     }
     // Opaque caps exactly on the key rectangles: the corners follow the overlay's arcs.
     const auto& key = FaceDesign::kKeys[0];
@@ -176,8 +178,8 @@ TEST(FaceAssets, SoundsAreShortQuietPcmWaves)
         EXPECT_EQ(wav.left(4), "RIFF");
         EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
         EXPECT_EQ(qFromLittleEndian<quint32>(d + 4), static_cast<quint32>(wav.size() - 8));
-        EXPECT_EQ(qFromLittleEndian<quint16>(d + 20), 1);      // PCM
-        EXPECT_EQ(qFromLittleEndian<quint16>(d + 22), 1);      // mono
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 20), 1);  // PCM
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 22), 1);  // mono
         EXPECT_EQ(qFromLittleEndian<quint32>(d + 24), 44100U);
         EXPECT_EQ(qFromLittleEndian<quint16>(d + 34), 16);
         EXPECT_EQ(wav.mid(36, 4), "data");

@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "face/key_painting.h"
 #include "face/assets.h"
+#include "face/key_painting.h"
 #include "face_fixture.h"
 
 using FaceClicks = FaceTest;
@@ -30,10 +30,7 @@ const ClickCase kClickCases[] = {
     {"7 ON ON", "7.", 7, false, false, "END", true},
 };
 
-std::string trimmed(const std::string& text)
-{
-    return QString::fromStdString(text).trimmed().toStdString();
-}
+std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
 
 }  // namespace
 
@@ -59,8 +56,10 @@ TEST_F(FaceClicks, KeysDriveTheCalculatorAndTheAnnunciators)
         // While f is pending the keyboard shows the f legends lit; g lights only the keys.
         EXPECT_EQ(KeyPainting::keyboardPicture().cacheKey(),
                   (c.f ? FaceAssets::KxCxF() : FaceAssets::KxCxN()).cacheKey());
-        EXPECT_EQ(KeyPainting::keyPicture().cacheKey(),
-                  (c.f ? FaceAssets::KxCxF() : c.g ? FaceAssets::KxCxG() : FaceAssets::KxCxN()).cacheKey());
+        EXPECT_EQ(KeyPainting::keyPicture().cacheKey(), (c.f   ? FaceAssets::KxCxF()
+                                                         : c.g ? FaceAssets::KxCxG()
+                                                               : FaceAssets::KxCxN())
+                                                            .cacheKey());
     }
 }
 
@@ -159,7 +158,8 @@ TEST_F(FaceClicks, KeysMatchTheirDesignAndIndexes)
         EXPECT_LE(key->oY + key->oH, 1340);
         for (int j = 0; j < i; ++j)
             EXPECT_FALSE(QRect(key->oX, key->oY, key->oW, key->oH)
-                             .intersects(QRect(calc->Key(j)->oX, calc->Key(j)->oY, calc->Key(j)->oW, calc->Key(j)->oH)));
+                             .intersects(QRect(calc->Key(j)->oX, calc->Key(j)->oY, calc->Key(j)->oW,
+                                               calc->Key(j)->oH)));
     }
 }
 
@@ -195,7 +195,8 @@ TEST_F(FaceClicks, EachCellOfTheKeyboardPressesItsKey)
                     if (calc->Key(i)->down)
                         down.push_back(i);
                 QTest::mouseRelease(calc->windowHandle(), Qt::LeftButton, {}, centre);
-                EXPECT_EQ(down, std::vector<int>{expected}) << "row " << row << " column " << column << " at " << scale;
+                EXPECT_EQ(down, std::vector<int>{expected})
+                    << "row " << row << " column " << column << " at " << scale;
             }
     }
 }

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <memory>
 

@@ -2,40 +2,44 @@
 // rectangle and variant, and per frame strip.
 #include <QDir>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "face/assets.h"
-#include "gui/assets.h"
 #include "face/display_glyphs.h"
 #include "face/face_design.h"
 #include "face_fixture.h"
+#include "gui/assets.h"
 
 namespace {
 
-const char* const kGlyphNames[] = {"d00", "d01", "d02", "d03", "d04", "d05", "d06", "d07", "d08", "d09",
-                                   "dminus", "cE", "cP", "ciu", "cnu", "cuu", "cru", "crd", "cod", "cBlank"};
+const char* const kGlyphNames[] = {"d00", "d01", "d02", "d03",    "d04", "d05",   "d06",
+                                   "d07", "d08", "d09", "dminus", "cE",  "cP",    "ciu",
+                                   "cnu", "cuu", "cru", "crd",    "cod", "cBlank"};
 
 QColor glyphColour(int i) { return QColor(20 + 10 * i, 200, 50); }
 const QColor kPointColour(250, 0, 0);
 const QColor kCommaColour(0, 0, 250);
 
 // Frame strips: the columns each strip takes from, coloured apart.
-const QColor kLeftEnd(200, 0, 0), kWindow(0, 200, 0), kEdge(0, 0, 200), kBody(200, 200, 0), kName(200, 0, 200),
-    kUnused(0, 0, 0);
+const QColor kLeftEnd(200, 0, 0), kWindow(0, 200, 0), kEdge(0, 0, 200), kBody(200, 200, 0),
+    kName(200, 0, 200), kUnused(0, 0, 0);
 
 struct Variant {
     const char* name;
     int code;
 };
-const Variant kVariants[] = {{"KxCxN", 10}, {"KxCxF", 40}, {"KxCxG", 70},
+const Variant kVariants[] = {{"KxCxN", 10},  {"KxCxF", 40},  {"KxCxG", 70},
                              {"KxDxN", 100}, {"KxDxF", 130}, {"KxDxG", 160}};
 
 QColor keyColour(int variant, int keyIndex) { return QColor(variant, 5 * keyIndex, 100); }
 QColor keyboardColour(int variant) { return QColor(variant, 250, 250); }
 
-void save(const QImage& image, const QDir& dir, const QString& name) { ASSERT_TRUE(image.save(dir.filePath(name))); }
+void save(const QImage& image, const QDir& dir, const QString& name)
+{
+    ASSERT_TRUE(image.save(dir.filePath(name)));
+}
 
 QImage solid(int w, int h, const QColor& colour)
 {
@@ -111,9 +115,10 @@ TEST(FaceGlyphLayout, TextToPicturesAndPlaces)
         {"12", {cell(d01, 0), cell(d02, 100)}},
         {"+5", {cell(cBlank, 0), cell(d05, 80)}},
         {"1-", {cell(d01, 0), cell(dminus, 100)}},  // a sign cell only in the first position
-        {"epoRrE", {cell(cBlank, 0), cell(cBlank, 80), cell(cod, 180), cell(cru, 280), cell(crd, 380), cell(cE, 480)}},
+        {"epoRrE",
+         {cell(cBlank, 0), cell(cBlank, 80), cell(cod, 180), cell(cru, 280), cell(crd, 380), cell(cE, 480)}},
         {"1,.2", {cell(d01, 0), sep(dcoma, 80), sep(dpoint, 80), cell(d02, 100)}},
-        {".5", {sep(dpoint, -20), cell(d05, 0)}},  // a leading separator falls outside
+        {".5", {sep(dpoint, -20), cell(d05, 0)}},               // a leading separator falls outside
         {"\u00e9\u00b5", {cell(cBlank, 0), cell(cBlank, 80)}},  // by code point, not by byte
         {"", {}},
     };
@@ -125,11 +130,11 @@ TEST_F(FacePictures, GlyphsAreDrawnAtTheirCells)
 {
     calc->DspNumber("-1.5");
     ASSERT_EQ(calc->displayPicture().size(), QSize(1080, 138));
-    EXPECT_EQ(displayPixel(40, 60), glyphColour(10));   // dminus
-    EXPECT_EQ(displayPixel(120, 60), glyphColour(1));   // d01 at 80
-    EXPECT_EQ(displayPixel(170, 100), kPointColour);    // in the gap after it
+    EXPECT_EQ(displayPixel(40, 60), glyphColour(10));  // dminus
+    EXPECT_EQ(displayPixel(120, 60), glyphColour(1));  // d01 at 80
+    EXPECT_EQ(displayPixel(170, 100), kPointColour);   // in the gap after it
     EXPECT_EQ(displayPixel(170, 60), QColor(Qt::transparent));
-    EXPECT_EQ(displayPixel(220, 60), glyphColour(5));   // d05 at 180
+    EXPECT_EQ(displayPixel(220, 60), glyphColour(5));  // d05 at 180
     EXPECT_EQ(displayPixel(300, 60), QColor(Qt::transparent));
     // The display fills its colour, then stretches the picture over itself.
     Global_Variables::colorDsp = QColor(1, 2, 3);
@@ -146,12 +151,14 @@ TEST_F(FacePictures, FrameStripsAndDisplayWidthFollowTheDigits)
         std::vector<std::pair<int, QColor>> probes;
         int displayWidth;
     };
+    // clang-format off
     const Case cases[] = {
         {10, {{60, kLeftEnd}, {700, kWindow}, {1205, kWindow}, {1215, kEdge}, {1335, kEdge}, {1345, kBody},
               {1965, kBody}, {1975, kName}}, 1160},
         {16, {{60, kLeftEnd}, {1805, kWindow}, {1815, kEdge}, {1935, kEdge}, {1945, kBody}, {1965, kBody},
               {1975, kName}}, 1760},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits);
         Settings_Vars::nDigits = c.digits;
@@ -175,19 +182,21 @@ TEST_F(FacePictures, KeysAndKeyboardShowTheirPictureVariant)
         int keyboard;
     };
     const Case cases[] = {
-        {"", true, false, 10, 10},      {"", true, true, 100, 100},      {"42", true, false, 40, 40},
-        {"42", true, true, 130, 130},   {"43", true, false, 70, 10},     {"43", true, true, 160, 100},
-        {"42", false, false, 10, 10},   {"43", false, true, 100, 100},   {"45|43", true, false, 10, 10},
+        {"", true, false, 10, 10},      {"", true, true, 100, 100},    {"42", true, false, 40, 40},
+        {"42", true, true, 130, 130},   {"43", true, false, 70, 10},   {"43", true, true, 160, 100},
+        {"42", false, false, 10, 10},   {"43", false, true, 100, 100}, {"45|43", true, false, 10, 10},
         {"42|32", true, false, 10, 10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.lastFn) + (c.highlight ? " lit" : " unlit") + (c.deleteDigit ? " del" : " clx"));
+        SCOPED_TRACE(std::string(c.lastFn) + (c.highlight ? " lit" : " unlit") +
+                     (c.deleteDigit ? " del" : " clx"));
         Calculator::LastFn = c.lastFn;
         Settings_Vars::bHilight = c.highlight;
         Settings_Vars::bDelDigit = c.deleteDigit;
         calc->redrawKeyboard();
         for (const int index : {0, 13, 29, 30})
-            EXPECT_EQ(pixel(calc->Key(index), calc->Key(index)->rect().center()), keyColour(c.keys, index)) << index;
+            EXPECT_EQ(pixel(calc->Key(index), calc->Key(index)->rect().center()), keyColour(c.keys, index))
+                << index;
         EXPECT_EQ(pixel(calc->kbdNormal(), QPoint(250, 160)), keyboardColour(c.keyboard));
     }
 }
@@ -197,7 +206,10 @@ TEST_F(FacePictures, TheKeyboardOnScreenFollowsAPrefixThatEndsWithoutARepaint)
     // f 4 ends at once: no keyboard repaint at the press, the release must bring N back.
     auto onScreen = [&] {
         QCoreApplication::processEvents();
-        return QGuiApplication::primaryScreen()->grabWindow(calc->winId()).toImage().pixelColor(designPoint(250, 600));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(calc->winId())
+            .toImage()
+            .pixelColor(designPoint(250, 600));
     };
     clickKeys("f");
     EXPECT_EQ(onScreen(), keyboardColour(40));
@@ -250,10 +262,11 @@ TEST_F(FacePictures, AMissingPictureIsLookedForAgainAndWarnedOnce)
     ASSERT_TRUE(QFile::remove(path));
     static int warnings;
     warnings = 0;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg && text.contains("cE.png"))
-            ++warnings;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && text.contains("cE.png"))
+                ++warnings;
+        });
     calc->DspNumber("E");
     calc->DspNumber("E");
     qInstallMessageHandler(previous);
@@ -292,6 +305,7 @@ TEST_F(FacePictures, LayoutScalesEachDesignValueOnItsOwn)
         QRect frame, display, f, key0, enter, keyboard;
         float fontSize;
     };
+    // clang-format off
     const Case cases[] = {
         {0.3, {0, 0, 720, 132}, {27, 36, 348, 48}, {75, 88, 21, 15}, {438, 360, 55, 42}, {367, 291, 55, 111},
          {0, 132, 720, 288}, 13.8F},
@@ -300,6 +314,7 @@ TEST_F(FacePictures, LayoutScalesEachDesignValueOnItsOwn)
         {0.25, {0, 0, 600, 110}, {22, 30, 290, 40}, {62, 73, 17, 12}, {365, 300, 46, 35}, {306, 242, 46, 92},
          {0, 110, 600, 240}, 11.5F},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
         showFace(c.scale);

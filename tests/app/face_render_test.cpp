@@ -3,7 +3,6 @@
 
 #include "face_fixture.h"
 
-
 using FaceRender = FaceTest;
 
 TEST_F(FaceRender, TvmExampleInBeginModeAtThreeScales)
@@ -36,5 +35,6 @@ TEST_F(FaceRender, SixteenDigitsWidenTheWindow)
     EXPECT_NEAR(window.green(), Global_Variables::colorDsp.green(), 4);
     EXPECT_NEAR(window.red(), Global_Variables::colorDsp.red(), 4);
     EXPECT_EQ(calc->Display()->width(), 880);
-    EXPECT_TRUE(image.save(QDir(QCoreApplication::applicationDirPath()).filePath("../face-0.5-16digits.png")));
+    EXPECT_TRUE(
+        image.save(QDir(QCoreApplication::applicationDirPath()).filePath("../face-0.5-16digits.png")));
 }

@@ -16,7 +16,10 @@ std::vector<std::string> trimmedTexts(const std::vector<std::string>& texts)
 
 class JammedTape : public ITape {
 public:
-    void PrintKey(const std::string&, const std::string&) override { throw std::runtime_error("tape jammed"); }
+    void PrintKey(const std::string&, const std::string&) override
+    {
+        throw std::runtime_error("tape jammed");
+    }
     void repaintRows() override {}
 };
 

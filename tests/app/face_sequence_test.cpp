@@ -18,10 +18,7 @@ const char* const kSequenceTexts[] = {
 
 const double kScales[] = {0.25, 0.3, 0.35, 0.4, 0.5, 0.75, 1.0, 1.5, 2.0};
 
-bool isInk(QRgb pixel)
-{
-    return qAlpha(pixel) > 32;
-}
+bool isInk(QRgb pixel) { return qAlpha(pixel) > 32; }
 
 // The box around a picture's ink; empty when there is none.
 QRect inkBox(const QImage& image)

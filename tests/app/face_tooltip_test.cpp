@@ -9,10 +9,10 @@ using FaceTooltips = FaceTest;
 TEST_F(FaceTooltips, NameThePcKeys)
 {
     calc->UpdHelpTagKeyEq();
-    EXPECT_EQ(calc->Key(28)->toolTip(), "Tab");         // x<>y
-    EXPECT_EQ(calc->Key(29)->toolTip(), "\u2190");      // CLx: backspace
-    EXPECT_EQ(calc->Key(30)->toolTip(), "\u2b90");      // ENTER: return
-    EXPECT_EQ(calc->Key(13)->toolTip(), "p");           // PV
+    EXPECT_EQ(calc->Key(28)->toolTip(), "Tab");     // x<>y
+    EXPECT_EQ(calc->Key(29)->toolTip(), "\u2190");  // CLx: backspace
+    EXPECT_EQ(calc->Key(30)->toolTip(), "\u2b90");  // ENTER: return
+    EXPECT_EQ(calc->Key(13)->toolTip(), "p");       // PV
     // A changed table renews them.
     Settings_Vars::keyAsciiEquiv[int('q')] = 13;
     calc->UpdHelpTagKeyEq();

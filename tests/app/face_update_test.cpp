@@ -40,8 +40,9 @@ TEST_F(FaceUpdate, AnnunciatorsFollowTheState)
 
 TEST_F(FaceUpdate, ColourFromBrightnessAndOff)
 {
-    for (const auto& [brightness, colour] : {std::pair{9, QColor(210, 230, 180)}, std::pair{6, QColor(174, 191, 150)},
-                                             std::pair{0, QColor(105, 115, 90)}}) {
+    for (const auto& [brightness, colour] :
+         {std::pair{9, QColor(210, 230, 180)}, std::pair{6, QColor(174, 191, 150)},
+          std::pair{0, QColor(105, 115, 90)}}) {
         Settings_Vars::iDspBrth = brightness;
         calc->UpdateDisplay();
         EXPECT_EQ(Global_Variables::colorDsp, colour) << brightness;

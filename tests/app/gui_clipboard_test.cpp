@@ -17,10 +17,7 @@ struct Locale {
     double oneDotTwoThreeFour;  // what "1.234" from elsewhere means there
 };
 
-void PrintTo(const Locale& locale, std::ostream* out)
-{
-    *out << locale.name;
-}
+void PrintTo(const Locale& locale, std::ostream* out) { *out << locale.name; }
 
 class GuiClipboard : public GuiTest, public ::testing::WithParamInterface<Locale> {
 protected:

@@ -58,7 +58,8 @@ TEST_F(IntegrationSettings, ChangesInTheWindowShowAtOnceAndSurviveARestart)
     QTest::keyClick(editor->efT(0), 'A');
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv.count(65), 1u);
     EXPECT_EQ(Settings_Vars::keyAsciiEquiv.count(48), 0u);
-    EXPECT_TRUE(face()->Key(0)->toolTip().contains(QLatin1Char('A'))) << face()->Key(0)->toolTip().toStdString();
+    EXPECT_TRUE(face()->Key(0)->toolTip().contains(QLatin1Char('A')))
+        << face()->Key(0)->toolTip().toStdString();
     QTest::mouseClick(settings->buOk, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(SettingsWindow::instance()->isVisible() && settings == SettingsWindow::instance());
@@ -84,7 +85,8 @@ TEST_F(IntegrationSettings, ChangesInTheWindowShowAtOnceAndSurviveARestart)
     EXPECT_EQ(Calculator::Stk[1], 90);
     EXPECT_EQ(shown(), "90,0000");
     EXPECT_EQ(stkCell(3), QStringLiteral("90,0000"));
-    EXPECT_TRUE(face()->Key(0)->toolTip().contains(QLatin1Char('A'))) << "the own equivalent is told at start";
+    EXPECT_TRUE(face()->Key(0)->toolTip().contains(QLatin1Char('A')))
+        << "the own equivalent is told at start";
     typeText("A");
     EXPECT_EQ(shown(), "0,");
     EXPECT_TRUE(dialogs.errors.empty() && dialogs.messages.empty());
@@ -100,8 +102,8 @@ TEST_F(IntegrationSettings, AMemoryFileSavedIsOpenedBack)
     chooser.saveAnswer = folder.filePath(QStringLiteral("Mine.q7x"));
     start();
     choose("mViewMem");
-    typeText("42s7");   // STO 7
-    typeText("fR");     // a program: 2 ×
+    typeText("42s7");  // STO 7
+    typeText("fR");    // a program: 2 ×
     typeText("fD2*fR");
     typeText("360n0.5i");
     typeText("3");
@@ -166,10 +168,12 @@ TEST_F(IntegrationSettings, SizesAndTheClipboard)
         double scale;
         QSize content;
     };
+    // clang-format off
     const Case sizes[] = {
         {"mViewSmall", 0.25, {600, 350}},   {"mViewLarge", 0.5, {1200, 700}}, {"mViewPlus5", 0.55, {1320, 770}},
         {"mViewMinus5", 0.5, {1200, 700}}, {"mViewMedium", 0.4, {960, 560}},
     };
+    // clang-format on
     for (const Case& c : sizes) {
         choose(c.item);
         EXPECT_NEAR(Global_Variables::scrScale, c.scale, 1e-9) << c.item;
@@ -189,10 +193,12 @@ TEST_F(IntegrationSettings, SizesAndTheClipboard)
     // The display's menu: Copy is locale-independent; Paste ends the entry and lifts.
     QClipboard* clipboard = QGuiApplication::clipboard();
     typeText("2.5");
-    ASSERT_TRUE(choosePopupItem(face()->Display(), face()->Display()->rect().center(), QStringLiteral("Copy")));
+    ASSERT_TRUE(
+        choosePopupItem(face()->Display(), face()->Display()->rect().center(), QStringLiteral("Copy")));
     EXPECT_EQ(clipboard->text(), QStringLiteral("2.5"));
     clipboard->setText(QStringLiteral("1,234.5"));
-    ASSERT_TRUE(choosePopupItem(face()->Display(), face()->Display()->rect().center(), QStringLiteral("Paste")));
+    ASSERT_TRUE(
+        choosePopupItem(face()->Display(), face()->Display()->rect().center(), QStringLiteral("Paste")));
     EXPECT_EQ(Calculator::Stk[1], 1234.5);
     EXPECT_EQ(Calculator::Stk[2], 2.5) << "the entry ended and the stack lifted";
 

@@ -122,12 +122,12 @@ TEST_F(IntegrationWorkflow, CalculationsTypedOnThePcKeyboard)
         const char* display;
     };
     const Case cases[] = {
-        {"1000cgp300gm4gvfv", "7.71"},        // CFo, CFj, Nj, IRR
-        {"1000cgp300gm4gvfvfp", "1.868727-10"},  // NPV at the IRR: within rounding of 0
+        {"1000cgp300gm4gvfv", "7.71"},            // CFo, CFj, Nj, IRR
+        {"1000cgp300gm4gvfvfp", "1.868727-10"},   // NPV at the IRR: within rounding of 0
         {"360n0.5i100000p0vm12fn", "-5,966.60"},  // the first year's interest
-        {"12.312024\r1gc", "01,01,2025 3"},  // DATE
-        {"fS2z4z9zg0", "5.00"},                // mean
-        {"fS2z4z9zg.", "3.61"},                // standard deviation
+        {"12.312024\r1gc", "01,01,2025 3"},       // DATE
+        {"fS2z4z9zg0", "5.00"},                   // mean
+        {"fS2z4z9zg.", "3.61"},                   // standard deviation
         {"200\r15%", "30.00"},
         {"2\r10y", "1,024.00"},
         {"1\r2\t-", "1.00"},

@@ -67,10 +67,7 @@ const TypingCase typingCases[] = {
     {"FunctionKey", 0, {Qt::Key_F5, ""}, {}, {}},
 };
 
-void PrintTo(const TypingCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyEquivTyping : public KeyEquivTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -207,10 +204,7 @@ const ClearCase clearCases[] = {
     {"TheLastClickedKey", {}, {5, 30}, 1, {13}, {{30, ""}}},
 };
 
-void PrintTo(const ClearCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const ClearCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyEquivClear : public KeyEquivTest, public ::testing::WithParamInterface<ClearCase> {};
 

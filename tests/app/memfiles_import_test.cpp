@@ -60,10 +60,7 @@ QByteArray file(const QByteArray& groups)
     return "{" + head + (groups.isEmpty() ? "" : "," + groups) + "}";
 }
 
-std::uint64_t bits(double value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 }  // namespace
 

@@ -27,10 +27,7 @@ protected:
     QImage picture() { return button.grab().toImage(); }
 };
 
-QColor at(const QImage& image, int x, int y)
-{
-    return image.pixelColor(x, y);
-}
+QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 TEST_F(PanelsButton, CapsKeepTenPixelsAndTheMiddleStretches)
 {

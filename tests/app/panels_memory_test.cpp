@@ -111,6 +111,7 @@ TEST_F(PanelsMemory, EveryRowShowsItsOwnRegister)
     Calculator::Fin->PV = -100000;
     Calculator::Fin->PMT = 599.55;
     Calculator::Fin->FV = 12.345;
+    // clang-format off
     struct Register {
         int index;
         double value;
@@ -119,6 +120,7 @@ TEST_F(PanelsMemory, EveryRowShowsItsOwnRegister)
     } registers[] = {
         {0, 7, 1, " 7.00"}, {9, -9.5, 2, "-9.50"}, {10, 10.25, 3, " 10.25"}, {99, 99.99, 12, " 99.99"},
     };
+    // clang-format on
     for (const Register& r : registers) {
         Calculator::StoReg[std::size_t(r.index)] = r.value;
         Calculator::Nj[std::size_t(r.index)] = r.count;

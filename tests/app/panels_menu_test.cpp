@@ -338,8 +338,8 @@ TEST_F(PanelsMenu, StackCommands)
         bool lift;
         Stack after;
     } pastes[] = {
-        {3, true, {9, 5, 2, 3, 4}}, {3, false, {9, 5, 2, 3, 4}}, {2, true, {9, 1, 5, 3, 4}},
-        {0, false, {9, 1, 2, 3, 5}}, {4, true, {5, 1, 2, 3, 4}}, {4, false, {5, 1, 2, 3, 4}},
+        {3, true, {9, 5, 2, 3, 4}},  {3, false, {9, 5, 2, 3, 4}}, {2, true, {9, 1, 5, 3, 4}},
+        {0, false, {9, 1, 2, 3, 5}}, {4, true, {5, 1, 2, 3, 4}},  {4, false, {5, 1, 2, 3, 4}},
     };
     for (const PasteCase& c : pastes) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << (c.lift ? ", lift on" : ", lift off"));

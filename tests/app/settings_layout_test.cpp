@@ -19,10 +19,7 @@ QRect inWindow(const QWidget* widget)
     return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
 }
 
-std::string nameOf(const QWidget* widget)
-{
-    return widget->objectName().toStdString();
-}
+std::string nameOf(const QWidget* widget) { return widget->objectName().toStdString(); }
 
 }  // namespace
 
@@ -150,23 +147,11 @@ struct CloseKeyCase {
     Qt::Key key;
 };
 
-void PrintTo(const CloseKeyCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const CloseKeyCase& c, std::ostream* out) { *out << c.name; }
 
-QWidget* defaults(SettingsWindow& window)
-{
-    return window.buDefault;
-}
-QWidget* aList(SettingsWindow& window)
-{
-    return window.ppNdecs;
-}
-QWidget* aKeyField(SettingsWindow& window)
-{
-    return window.kbdEquiv->efT(5);
-}
+QWidget* defaults(SettingsWindow& window) { return window.buDefault; }
+QWidget* aList(SettingsWindow& window) { return window.ppNdecs; }
+QWidget* aKeyField(SettingsWindow& window) { return window.kbdEquiv->efT(5); }
 
 const CloseKeyCase kCloseKeys[] = {
     {"Return with Defaults focused", defaults, Qt::Key_Return},

@@ -24,10 +24,7 @@ struct OpenCase {
     int row;
 };
 
-void PrintTo(const OpenCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
 
 void factory() {}
 void nothing() {}
@@ -226,10 +223,7 @@ struct CloseWayCase {
     void (*close)(SettingsWindow&);
 };
 
-void PrintTo(const CloseWayCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const CloseWayCase& c, std::ostream* out) { *out << c.name; }
 
 const CloseWayCase kCloseWays[] = {
     {"Close pressed", true, [](SettingsWindow& w) { QTest::mouseClick(w.buOk, Qt::LeftButton); }},

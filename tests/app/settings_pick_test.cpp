@@ -14,30 +14,18 @@ struct PickCase {
     Log expected;
 };
 
-void PrintTo(const PickCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const PickCase& c, std::ostream* out) { *out << c.name; }
 
 void none() {}
-void speaking()
-{
-    Settings_Vars::bSpeak = true;
-}
+void speaking() { Settings_Vars::bSpeak = true; }
 void speakingWithX()
 {
     Settings_Vars::bSpeak = true;
     Calculator::Stk[1] = 1.5;
     Global_Variables::bWinMem = true;
 }
-void clicksOff()
-{
-    Settings_Vars::bClickSnd = false;
-}
-void effectsOff()
-{
-    Settings_Vars::bEffSnd = false;
-}
+void clicksOff() { Settings_Vars::bClickSnd = false; }
+void effectsOff() { Settings_Vars::bEffSnd = false; }
 void fastSpeaking()
 {
     Settings_Vars::bSpeak = true;

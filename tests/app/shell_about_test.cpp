@@ -23,7 +23,8 @@ TEST_F(ShellAbout, OneWindowWithNameAndVersion)
     EXPECT_EQ(first->lbTitle()->text(), QStringLiteral("Ombrix-Q7X Kestro v5.1.1"));
     EXPECT_EQ(first->size(), QSize(450, 310));
     EXPECT_EQ(first->windowTitle(), QString());
-    first->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../about_window.png")));
+    first->grab().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../about_window.png")));
     EXPECT_EQ(first->lbTitle()->geometry(), QRect(20, 10, 410, 43));
     EXPECT_EQ(first->buClose()->geometry(), QRect(350, 275, 80, 25));
     EXPECT_FALSE(first->windowFlags() & Qt::WindowCloseButtonHint);

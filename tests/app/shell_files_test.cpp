@@ -72,6 +72,7 @@ TEST_F(ShellFiles, SettingsAreCorrectedAsTheyAreRead)
         const char* json;
         std::function<bool(const SettingsFile::Stored&)> holds;
     };
+    // clang-format off
     const Case cases[] = {
         {R"({"NDIG":20})", [](auto& s) { return s.settings.nDigits == 16 && s.settings.keyAsciiEquiv.size() == 39; }},
         {R"({"NDIG":3,"VCLK":-5,"VEFX":250,"BRGH":0})",
@@ -102,6 +103,7 @@ TEST_F(ShellFiles, SettingsAreCorrectedAsTheyAreRead)
                     s.settings.keyAsciiEquiv.size() == 39 && s.scrScale == 0.3 && !s.bWinTape;
          }},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_TRUE(c.holds(readSettings(c.json))) << c.json;
 }
@@ -117,6 +119,7 @@ TEST_F(ShellFiles, EverySettingsNameCarriesItsOwnProperty)
         const char* value;
         void (*set)(S&);
     };
+    // clang-format off
     const Row rows[] = {
         {"BCLK", "false", [](S& s) { s.settings.bClickSnd = false; }},
         {"N.XX", "true", [](S& s) { s.settings.bDecPer = true; }},
@@ -141,6 +144,7 @@ TEST_F(ShellFiles, EverySettingsNameCarriesItsOwnProperty)
         {"WStkFin", "true", [](S& s) { s.bWinMem = true; }},
         {"KEQU", R"("13=30//65=17")", [](S& s) { s.settings.keyAsciiEquiv = {{13, 30}, {65, 17}}; }},
     };
+    // clang-format on
     const QByteArray reference =
         R"({"BCLK":false,"BEFX":false,"BRGH":4,"CLXM":true,"DATE":"Y.MD","DECS":6,"DSEP":",","FAST":true,)"
         R"("FIXM":"ENG","HIGH":false,"KEQU":"13=30//65=17","N.XX":true,"NDIG":14,"ONKEY":true,"PRGIN":true,)"
@@ -150,7 +154,8 @@ TEST_F(ShellFiles, EverySettingsNameCarriesItsOwnProperty)
         S expected = defaults();
         row.set(expected);
         row.set(all);
-        EXPECT_TRUE(readSettings(QByteArray("{\"") + row.name + "\":" + row.value + "}") == expected) << row.name;
+        EXPECT_TRUE(readSettings(QByteArray("{\"") + row.name + "\":" + row.value + "}") == expected)
+            << row.name;
     }
     EXPECT_TRUE(readSettings(reference) == all);
     EXPECT_EQ(QJsonDocument(SettingsFile::toJson(all)).toJson(QJsonDocument::Compact), reference);
@@ -304,7 +309,8 @@ TEST_F(ShellFiles, BadFilesAreKeptAsideUnderTheFirstFreeName)
         EXPECT_EQ(bytes("Settings.txt.bad"), QByteArray("older"));
         EXPECT_EQ(UserFile::badFileMessage(QStringLiteral("Settings"), result,
                                            QStringLiteral("the default settings are used")),
-                  "Error Reading 'Settings'\n\nThe file was kept as Settings.txt.bad2; the default settings are used.");
+                  "Error Reading 'Settings'\n\nThe file was kept as Settings.txt.bad2; the default settings "
+                  "are used.");
     }
     Calculator::Memory m = cleared();
     EXPECT_EQ(MemoryStateFile::read(folder(), m).status, UserFile::ReadResult::Status::Missing);

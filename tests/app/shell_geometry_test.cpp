@@ -14,8 +14,14 @@ TEST(ShellGeometry, LayoutTableOfTheMainWindow)
     };
     const Case cases[] = {
         {0.3, false, false, {QSize(720, 420), std::nullopt, std::nullopt, QSize(720, 420)}},
-        {0.3, true, true, {QSize(720, 420), QRect(720, 0, 250, 720), QRect(0, 420, 720, 300), QSize(970, 720)}},
-        {0.25, true, true, {QSize(600, 350), QRect(600, 0, 250, 350), QRect(0, 350, 850, 300), QSize(850, 650)}},
+        {0.3,
+         true,
+         true,
+         {QSize(720, 420), QRect(720, 0, 250, 720), QRect(0, 420, 720, 300), QSize(970, 720)}},
+        {0.25,
+         true,
+         true,
+         {QSize(600, 350), QRect(600, 0, 250, 350), QRect(0, 350, 850, 300), QSize(850, 650)}},
         {0.3, true, false, {QSize(720, 420), QRect(720, 0, 250, 420), std::nullopt, QSize(970, 420)}},
         {0.3, false, true, {QSize(720, 420), std::nullopt, QRect(0, 420, 720, 300), QSize(720, 720)}},
         // 1400 x 0.35 is just below 490 in doubles.
@@ -47,8 +53,8 @@ TEST(ShellGeometry, ResizeRuleTakesTheFaceArea)
         {QSize(600, 338), true, true, 0.25},     // a face area below nothing still gives 0.25
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(resizedScale(c.content, c.tape, c.mem), c.expected) << c.content.width() << "x"
-                                                                               << c.content.height();
+        EXPECT_DOUBLE_EQ(resizedScale(c.content, c.tape, c.mem), c.expected)
+            << c.content.width() << "x" << c.content.height();
     EXPECT_EQ(layoutFor(resizedScale(QSize(1000, 700), false, false), false, false).window, QSize(1000, 583));
     EXPECT_EQ(layoutFor(resizedScale(QSize(2000, 500), false, false), false, false).window, QSize(857, 500));
 }
@@ -61,12 +67,14 @@ TEST(ShellGeometry, TheFittingScaleIsTheLargestWhoseWholeWindowFits)
         int menu;
         bool tape, mem;
     };
+    // clang-format off
     const Case cases[] = {
         {QSize(1920, 1040), {}, 0, false, false},          {QSize(1920, 1040), {}, 0, true, false},
         {QSize(1920, 1040), {}, 0, true, true},            {QSize(1920, 1040), {4, 30, 4, 4}, 25, true, true},
         {QSize(1024, 768), {2, 2, 2, 2}, 21, false, true}, {QSize(1024, 768), {2, 2, 2, 2}, 21, true, false},
         {QSize(3000, 1200), {8, 40, 8, 8}, 30, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto whole = [&c](double scale) {
             return layoutFor(scale, c.tape, c.mem).window.grownBy(c.frame) + QSize(0, c.menu);

@@ -54,10 +54,7 @@ struct Hostile {
     std::function<void(HostileFiles&)> check;  // after the start (and its boxes)
 };
 
-void PrintTo(const Hostile& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const Hostile& row, std::ostream* out) { *out << row.name; }
 
 }  // namespace
 

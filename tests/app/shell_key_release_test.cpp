@@ -54,10 +54,7 @@ std::vector<int> keysDown()
     return down;
 }
 
-QImage shownDisplay()
-{
-    return CalcContainer::getInstance()->Display()->grab().toImage();
-}
+QImage shownDisplay() { return CalcContainer::getInstance()->Display()->grab().toImage(); }
 
 class ShellKeyRelease : public ShellTest {
 protected:
@@ -73,8 +70,8 @@ protected:
 
 struct ShiftedCase {
     const char* name;
-    Stroke press;          // with Shift held
-    Stroke unshifted;      // the same key once Shift is let go
+    Stroke press;      // with Shift held
+    Stroke unshifted;  // the same key once Shift is let go
     quint32 scanCode;
     int faceKey;
 };
@@ -125,11 +122,9 @@ TEST_P(ShiftedKeyRelease, ReleasesTheFaceKeyItsPressWentTo)
     EXPECT_EQ(std::count(played.begin(), played.end(), -1), 0) << "no error sound";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ShiftedKeyRelease, ::testing::ValuesIn(shiftedParams()),
-                         [](const auto& info) {
-                             return std::string(info.param.key.name) +
-                                    (info.param.shiftFirst ? "ShiftFirst" : "KeyFirst");
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, ShiftedKeyRelease, ::testing::ValuesIn(shiftedParams()), [](const auto& info) {
+    return std::string(info.param.key.name) + (info.param.shiftFirst ? "ShiftFirst" : "KeyFirst");
+});
 
 TEST_F(ShellKeyRelease, ShiftLetGoFirstRenewsTheDisplayAsPlainTypingDoes)
 {
@@ -169,17 +164,15 @@ namespace {
 
 struct StrayCase {
     const char* name;
-    void (*before)();  // takes the press away from the key field
-    bool (*pressTaken)();              // true once the press did its own work
+    void (*before)();      // takes the press away from the key field
+    bool (*pressTaken)();  // true once the press did its own work
     Stroke release;
     quint32 scanCode;
 };
 
-void shortcut(Qt::Key key)
-{
-    QTest::keyPress(QApplication::focusWidget(), key, Qt::ControlModifier);
-}
+void shortcut(Qt::Key key) { QTest::keyPress(QApplication::focusWidget(), key, Qt::ControlModifier); }
 
+// clang-format off
 const StrayCase kStray[] = {
     {"CtrlT", [] { shortcut(Qt::Key_T); }, [] { return Global_Variables::bWinTape; },
      {Qt::Key_T, "\x14", Qt::ControlModifier}, 28},
@@ -204,13 +197,11 @@ const StrayCase kStray[] = {
     {"EscapeAfterTheSettingsWindow", [] {}, [] { return true; }, {Qt::Key_Escape, "\x1b"},
      kScanEscape},
 };
+// clang-format on
 
 class StrayRelease : public ShellKeyRelease, public ::testing::WithParamInterface<StrayCase> {};
 
-void PrintTo(const StrayCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const StrayCase& c, std::ostream* out) { *out << c.name; }
 
 }  // namespace
 

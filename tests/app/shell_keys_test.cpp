@@ -59,8 +59,8 @@ TEST_F(ShellKeys, CodesMapThroughTheTableOfEquivalents)
     };
     // Return 13 presses ENTER; 0..7 and 10..12 count as Return; Backspace CLx,
     // Tab x<>y; "R" is R/S and "r" RCL; "a" and space have no key.
-    const Case cases[] = {{'7', 7},  {13, 30}, {0, 30},   {7, 30},   {10, 30},  {12, 30}, {8, 29},
-                          {9, 28},   {'R', 25}, {'r', 36}, {'a', -1}, {' ', -1}, {11, 30}};
+    const Case cases[] = {{'7', 7}, {13, 30},  {0, 30},   {7, 30},   {10, 30},  {12, 30}, {8, 29},
+                          {9, 28},  {'R', 25}, {'r', 36}, {'a', -1}, {' ', -1}, {11, 30}};
     for (const Case& c : cases)
         EXPECT_EQ(KeyInputField::keyIndexFor(c.code), c.index) << c.code;
     Settings_Vars::keyAsciiEquiv[65] = 99;  // no key has that index
@@ -154,5 +154,6 @@ TEST_F(ShellKeys, AStoredEscapeEquivalentStillPressesItsKey)
     QTest::keyClick(keyField(), Qt::Key_Escape);
     QTest::keyClick(keyField(), Qt::Key_Return);
     EXPECT_EQ(Calculator::Stk[2], 5);
-    EXPECT_TRUE(std::none_of(sound.played.begin(), sound.played.end(), [](const auto& p) { return p.first == -1; }));
+    EXPECT_TRUE(
+        std::none_of(sound.played.begin(), sound.played.end(), [](const auto& p) { return p.first == -1; }));
 }

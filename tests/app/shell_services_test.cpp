@@ -84,10 +84,10 @@ TEST(ShellSpeech, WithoutAnEngineItIsSilent)
 
 TEST(ShellSound, SoundNumbersNameTheirFiles)
 {
-    const std::pair<int, const char*> cases[] = {{0, "Click.wav"},      {1, "ClickUp.wav"}, {2, "Glass.wav"},
-                                                 {3, "RunStop.wav"},    {4, "StaplerDown.wav"},
-                                                 {5, "Swift.wav"},      {6, "TypeReturn.wav"},
-                                                 {-1, "Error.wav"},     {7, "Error.wav"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "Click.wav"},      {1, "ClickUp.wav"},     {2, "Glass.wav"},
+        {3, "RunStop.wav"},    {4, "StaplerDown.wav"}, {5, "Swift.wav"},
+        {6, "TypeReturn.wav"}, {-1, "Error.wav"},      {7, "Error.wav"}};
     for (const auto& [n, file] : cases)
         EXPECT_EQ(QtSound::fileName(n), QString::fromLatin1(file)) << n;
     QtSound sound;

@@ -22,7 +22,8 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
 // Lines the offscreen platform itself prints; none comes from our code.
 bool platformLine(const QString& text)
 {
-    return text.contains(QLatin1String("propagateSizeHints")) || text.startsWith(QLatin1String("QStandardPaths"));
+    return text.contains(QLatin1String("propagateSizeHints")) ||
+           text.startsWith(QLatin1String("QStandardPaths"));
 }
 
 class ThrowingSound : public ISound {
@@ -59,7 +60,8 @@ TEST_F(ShellStart, FirstRunStartsAndQuitsCleanly)
     EXPECT_TRUE(QFile::exists(userFolder() + "Settings.txt"));
     EXPECT_TRUE(QFile::exists(userFolder() + "Memory.txt"));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(Global_Variables::objDialogs, &Global_Variables::detail::nullDialogs) << "null services after quit";
+    EXPECT_EQ(Global_Variables::objDialogs, &Global_Variables::detail::nullDialogs)
+        << "null services after quit";
     qInstallMessageHandler(previous);
     messages.removeIf(platformLine);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -154,8 +156,9 @@ TEST_F(ShellStart, BadFilesAreToldOnceTheWindowShowsAndKeptAside)
     start();
     EXPECT_TRUE(window()->isVisible());
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0],
-              "Error Reading 'Settings'\n\nThe file was kept as Settings.txt.bad; the default settings are used.");
+    EXPECT_EQ(
+        dialogs.messages[0],
+        "Error Reading 'Settings'\n\nThe file was kept as Settings.txt.bad; the default settings are used.");
     EXPECT_EQ(dialogs.messages[1], "Error Reading 'Memory'\n\nThe file was kept as Memory.txt.bad2; the "
                                    "calculator memory starts cleared.");
     EXPECT_EQ(readUserFile("Settings.txt.bad"), QByteArray("{\"NDIG\":12,"));

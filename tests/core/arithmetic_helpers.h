@@ -34,9 +34,8 @@ struct KeyOutcome {
 
 inline KeyOutcome outcome(const RecordingTape& tape)
 {
-    return {Calculator::Stk,           Global_Variables::bError, Global_Variables::errTitle,
-            Global_Variables::errMsg,  Calculator::bEdit,        Calculator::bLift,
-            Calculator::LastFn,        tape.rows};
+    return {Calculator::Stk,   Global_Variables::bError, Global_Variables::errTitle, Global_Variables::errMsg,
+            Calculator::bEdit, Calculator::bLift,        Calculator::LastFn,         tape.rows};
 }
 
 // The state every successful key of these families leaves: no report, entry ended,

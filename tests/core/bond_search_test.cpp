@@ -1,7 +1,7 @@
 #include <array>
-#include <cstdio>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -60,8 +60,10 @@ public:
     Bond next()
     {
         const bool centuries = random_.chance(0.01);
-        const sys_days settlement{days(centuries ? random_.whole(-719162, -100000) : random_.whole(-7300, 29200))};
-        const std::int64_t term = centuries ? random_.whole(1, 2932896 + 719162 - 1) : random_.whole(1, 18262);
+        const sys_days settlement{
+            days(centuries ? random_.whole(-719162, -100000) : random_.whole(-7300, 29200))};
+        const std::int64_t term =
+            centuries ? random_.whole(1, 2932896 + 719162 - 1) : random_.whole(1, 18262);
         const sys_days maturity = min(settlement + days(term), sys_days(9999y / December / 31));
         const double kind = random_.unit();
         const double coupon = kind < 0.1    ? 0.0
@@ -113,7 +115,8 @@ protected:
         Calculator::Fin->PMT = b.coupon;
         stack(b.maturity, b.settlement, 3, 4);
         Calculator::Key4222();
-        report = Global_Variables::bError ? Global_Variables::errTitle + " / " + Global_Variables::errMsg : "";
+        report =
+            Global_Variables::bError ? Global_Variables::errTitle + " / " + Global_Variables::errMsg : "";
         const TvmBrain& fin = *Calculator::Fin;
         std::vector<double> state(Calculator::Stk.begin(), Calculator::Stk.end());
         state.insert(state.end(), {fin.N, fin.xI, fin.PV, fin.PMT, fin.FV});
@@ -144,7 +147,8 @@ TEST_F(BondSearchTest, CouponScheduleMatchesSteppingBackOneCouponAtATime)
         bool operator==(const Schedule&) const = default;
     };
     // Back from maturity one coupon at a time until the count reaches settlement.
-    const auto stepped = [](const DateBrain& settlement, const DateBrain& maturity, bool semi, bool basis360) {
+    const auto stepped = [](const DateBrain& settlement, const DateBrain& maturity, bool semi,
+                            bool basis360) {
         const std::string basis = basis360 ? "360" : "ACT";
         const double o = settlement.DaysTotal(basis);
         DateBrain date = maturity;
@@ -212,9 +216,10 @@ TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
         bool same = fullReport == settledReport;
         for (std::size_t k = 0; k < full.size(); ++k)
             same = same && sameBits(full[k], settled[k]);
-        EXPECT_TRUE(same) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon " << b.coupon
-                          << " guess " << b.i << " price " << b.pv << ": yield " << full[1] << " against "
-                          << settled[1] << ", report \"" << fullReport << "\" against \"" << settledReport << "\"";
+        EXPECT_TRUE(same) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
+                          << b.coupon << " guess " << b.i << " price " << b.pv << ": yield " << full[1]
+                          << " against " << settled[1] << ", report \"" << fullReport << "\" against \""
+                          << settledReport << "\"";
         (fullReport.empty() ? solved : unsolved)++;
     }
     EXPECT_GT(solved, 1000);
@@ -224,7 +229,8 @@ TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
 TEST_F(BondSearchTest, AnnuityPriceShowsWhatTheCouponByCouponSumShows)
 {
     std::vector<std::pair<Bond, double>> cases;  // the bond and the yield it is priced at
-    for (const double y : {4.75, 0.0, 1e-13, -1e-13, 1e-7, -3e-9, 0.004, -0.004, 30.0, -60.0, -199.0, 1000.0}) {
+    for (const double y :
+         {4.75, 0.0, 1e-13, -1e-13, 1e-7, -3e-9, 0.004, -0.004, 30.0, -60.0, -199.0, 1000.0}) {
         cases.push_back({kWorkedExample, y});
         cases.push_back({kLongest, y});
         cases.push_back({kLongestDenormal, y});
@@ -239,8 +245,8 @@ TEST_F(BondSearchTest, AnnuityPriceShowsWhatTheCouponByCouponSumShows)
         BondBrain bond = brainOf(b);
         const auto annuity = shown(bond.Price(y));
         const auto termwise = shown(bond.Price(y, termByTerm));
-        EXPECT_EQ(annuity, termwise) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
-                                     << b.coupon << " yield " << y;
+        EXPECT_EQ(annuity, termwise) << "settlement " << b.settlement << " maturity " << b.maturity
+                                     << " coupon " << b.coupon << " yield " << y;
     }
 }
 
@@ -252,7 +258,8 @@ TEST_F(BondSearchTest, AnnuityYieldShowsWhatTheCouponByCouponSumShows)
     const auto keyed = [](double price) { return std::round(price * 1e4) / 1e4; };
     std::vector<Bond> cases = {kWorkedExample, kLongestDenormal};
     for (const double y : {0.0, 1e-12, -2e-10, 3e-6, 4.75, -40.0})
-        cases.push_back({kLongest.settlement, kLongest.maturity, 6.75, 0, keyed(termByTerm(brainOf(kLongest), y / 200))});
+        cases.push_back(
+            {kLongest.settlement, kLongest.maturity, 6.75, 0, keyed(termByTerm(brainOf(kLongest), y / 200))});
     BondCases random(61031);
     while (cases.size() < 3000) {
         // Prices keyed to four decimals, of bonds that some yield prices within 1e8 per 100.
@@ -279,8 +286,8 @@ TEST_F(BondSearchTest, AnnuityYieldShowsWhatTheCouponByCouponSumShows)
         };
         const auto [annuityReport, annuity] = search(&BondBrain::discountedAnnuity);
         const auto [termwiseReport, termwise] = search(termByTerm);
-        SCOPED_TRACE(::testing::Message() << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
-                                          << b.coupon << " guess " << b.i << " price " << b.pv);
+        SCOPED_TRACE(::testing::Message() << "settlement " << b.settlement << " maturity " << b.maturity
+                                          << " coupon " << b.coupon << " guess " << b.i << " price " << b.pv);
         EXPECT_EQ(annuityReport, termwiseReport);
         if (std::fabs(termwise) < 1e-5)
             EXPECT_LE(std::fabs(annuity - termwise), rateStep) << annuity << " against " << termwise;

@@ -148,7 +148,8 @@ TEST_F(BondTest, YieldFromThePriceForEveryStartingGuess)
         EXPECT_NEAR(Fin->N, 37.0 / 183, 1e-12);
         EXPECT_EQ(Fin->PV, price);
         EXPECT_EQ(Fin->FV, 103.375);
-        EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"Bond [ YTM ]", ""}, {"[ YTM ] =", Global_Methods::Display(X())}}));
+        EXPECT_EQ(tape.rows,
+                  (std::vector<TapeRow>{{"Bond [ YTM ]", ""}, {"[ YTM ] =", Global_Methods::Display(X())}}));
     }
 }
 
@@ -180,9 +181,11 @@ TEST_F(BondTest, RefusedBonds)
         {"PRICE at -250", Key4221, -250, 4.282004, 6.042018, "ERROR: 'PRICE' invalid argument", lowYield},
         {"YTM from -250", Key4222, -250, 4.282004, 6.042018, "ERROR: 'YTM' invalid argument", lowYield},
         {"PRICE at -200", Key4221, -200, 4.282004, 6.042018, "ERROR: 'PRICE' invalid argument", lowYield},
-        {"settlement impossible", Key4221, 4.75, 2.302004, 6.042018, "ERROR: Bond Settlement date", "Invalid date"},
+        {"settlement impossible", Key4221, 4.75, 2.302004, 6.042018, "ERROR: Bond Settlement date",
+         "Invalid date"},
         {"settlement 0", Key4222, 4.75, 0, 6.042018, "ERROR: Bond Settlement date", "Invalid date"},
-        {"maturity impossible", Key4222, 4.75, 4.282004, 6.312018, "ERROR: Bond Maturity date", "Invalid date"},
+        {"maturity impossible", Key4222, 4.75, 4.282004, 6.312018, "ERROR: Bond Maturity date",
+         "Invalid date"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -58,10 +58,7 @@ std::int64_t periodsOf(const std::vector<Group>& groups)
     return periods;
 }
 
-std::uint64_t bits(double value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 // Random timelines of every shape the keys accept: single flows and full groups,
 // counts of 0, amounts from cents to millions, sign changes or none.
@@ -101,7 +98,10 @@ public:
 
     int pick(int choices) { return between(0, choices - 1); }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    double real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    double real(double low, double high)
+    {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
 
 private:
     std::mt19937_64 random_;
@@ -137,7 +137,6 @@ protected:
     }
 };
 
-
 namespace {
 
 // What a press of a computing key leaves behind, numbers bit for bit.
@@ -163,13 +162,15 @@ KeyResult press(KeyHandler key, const Memory& start, bool stopWhenSettled)
         numbers.push_back(bits(value));
     for (const double value : {Fin->N, Fin->xI, Fin->PV})
         numbers.push_back(bits(value));
-    return {numbers, memory, Global_Variables::bError, Global_Variables::errTitle, Global_Variables::errMsg, LastFn};
+    return {numbers, memory, Global_Variables::bError, Global_Variables::errTitle, Global_Variables::errMsg,
+            LastFn};
 }
 
 void PrintTo(const KeyResult& r, std::ostream* out)
 {
-    *out << "{X " << std::hexfloat << r.memory.Stk[1] << ", i " << r.memory.fin.xI << std::defaultfloat << ", report "
-         << r.error << " \"" << r.title << "\" \"" << r.message << "\", prefix \"" << r.prefix << "\"}";
+    *out << "{X " << std::hexfloat << r.memory.Stk[1] << ", i " << r.memory.fin.xI << std::defaultfloat
+         << ", report " << r.error << " \"" << r.title << "\" \"" << r.message << "\", prefix \"" << r.prefix
+         << "\"}";
 }
 
 // Searches that cycle: from the first rounds on, and only after 171 rounds.
@@ -194,7 +195,8 @@ TEST_F(CashFlowSearchTest, EndingASettledSearchEarlyLeavesWhatTheFullCountLeaves
         const std::vector<Group>& flows;
     };
     // Each place in the cycles above is where some count of rounds ends.
-    for (const Named& named : {Named{"cycling from the start", kCyclingEarly}, Named{"cycling late", kCyclingLate}})
+    for (const Named& named :
+         {Named{"cycling from the start", kCyclingEarly}, Named{"cycling late", kCyclingLate}})
         for (const std::int64_t rounds : {2000, 2001, 2002, 2003, 2004, 3, 173, 180}) {
             SCOPED_TRACE(std::string(named.what) + ", rounds " + std::to_string(rounds));
             resetState();
@@ -275,6 +277,7 @@ TEST_F(CashFlowSearchTest, OnlyARootIsShownAsSolved)
     };
     std::vector<Group> hundredGroups(100, {100, 99});
     hundredGroups[0] = {-50000, 99};
+    // clang-format off
     const Case cases[] = {
         {"a trial meeting an end far from any root",
          {{-27626, 1}, {10.57, 33}, {-6.19, 7}, {8.43, 50}, {-8.2, 7}, {11.93, 70}, {-1.26667, 95}},
@@ -285,6 +288,7 @@ TEST_F(CashFlowSearchTest, OnlyARootIsShownAsSolved)
         {"all flows 0", {{0, 1}, {0, 1}, {0, 1}}, Key4215, 0, true, " 100.00"},
         {"the trial reaches -100 %", {{-1000, 1}, {100, 1}}, Key4215, 0, false, "-100.00"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetState();

@@ -390,10 +390,10 @@ TEST_F(CashFlowTest, RecallWalksBackThroughTheFlows)
 TEST_F(CashFlowTest, ProgramStepsReachTheirKeys)
 {
     const std::pair<StepRow, KeyHandler> steps[] = {
-        {{42, 13, kNoField, nullptr}, Key4213},   {{42, 15, kNoField, nullptr}, Key4215},
-        {{43, 13, kNoField, nullptr}, Key4313},   {{43, 14, kNoField, nullptr}, Key4314},
-        {{43, 15, kNoField, nullptr}, Key4315},   {{45, 43, 13, nullptr}, Key454313},
-        {{45, 43, 14, nullptr}, Key454314},       {{45, 43, 15, nullptr}, Key454315},
+        {{42, 13, kNoField, nullptr}, Key4213}, {{42, 15, kNoField, nullptr}, Key4215},
+        {{43, 13, kNoField, nullptr}, Key4313}, {{43, 14, kNoField, nullptr}, Key4314},
+        {{43, 15, kNoField, nullptr}, Key4315}, {{45, 43, 13, nullptr}, Key454313},
+        {{45, 43, 14, nullptr}, Key454314},     {{45, 43, 15, nullptr}, Key454315},
         {{45, 43, 31, nullptr}, Key454331},
     };
     for (const auto& [step, handler] : steps)

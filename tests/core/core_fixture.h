@@ -30,8 +30,8 @@ namespace Calculator {
 inline void PrintTo(const Memory& memory, std::ostream* out)
 {
     *out << "{line " << memory.prgLine << ", X " << memory.Stk[1] << ", Y " << memory.Stk[2] << ", display \""
-         << memory.dspLine << "\", entry \"" << memory.editNum << "\", undo records " << memory.UndoStack.size()
-         << ", PV " << memory.fin.PV << "}";
+         << memory.dspLine << "\", entry \"" << memory.editNum << "\", undo records "
+         << memory.UndoStack.size() << ", PV " << memory.fin.PV << "}";
 }
 }  // namespace Calculator
 
@@ -52,15 +52,26 @@ public:
 
     void DspNumber(const std::string& text) override { drawn.push_back(text); }
     void UpdateDisplay() override { ++updates; }
-    void startRunTimer() override { runTimerOn = true; ++runTimerStarts; }
+    void startRunTimer() override
+    {
+        runTimerOn = true;
+        ++runTimerStarts;
+    }
     void stopRunTimer() override { runTimerOn = false; }
-    void startPauseTimer() override { pauseTimerOn = true; ++pauseTimerStarts; }
+    void startPauseTimer() override
+    {
+        pauseTimerOn = true;
+        ++pauseTimerStarts;
+    }
     void stopPauseTimer() override { pauseTimerOn = false; }
     void setDisplayVisible(bool visible) override { displayVisible = visible; }
     bool isDisplayVisible() const override { return displayVisible; }
     void drawKey(int keyIndex, bool pressed) override { keys.emplace_back(keyIndex, pressed); }
     void redrawKeyboard() override { ++keyboardRedraws; }
-    void setDisplayColor(int red, int green, int blue) override { displayColors.emplace_back(red, green, blue); }
+    void setDisplayColor(int red, int green, int blue) override
+    {
+        displayColors.emplace_back(red, green, blue);
+    }
     void repaintFrame() override { ++frameRepaints; }
     void UpdHelpTagKeyEq() override { ++tooltipUpdates; }
 };

@@ -15,7 +15,8 @@ using namespace Calculator;
 
 class DateTest : public CoreTest {
 protected:
-    static void expectRefused(const std::string& title, double x, double y, double lastX, const std::string& shown)
+    static void expectRefused(const std::string& title, double x, double y, double lastX,
+                              const std::string& shown)
     {
         EXPECT_TRUE(Global_Variables::bError);
         EXPECT_EQ(Global_Variables::errTitle, title);
@@ -105,8 +106,8 @@ TEST_F(DateTest, DaysBetweenTwoDatesActualAnd360)
         double actual, days360;
     };
     const Case cases[] = {
-        {1.312024, 3.012024, 30, 31},   {4.302024, 5.312024, 31, 30},  {4.292024, 5.312024, 32, 32},
-        {2.282023, 3.312023, 31, 33},   {3.012024, 1.312024, -30, -30}, {3.312024, 3.302024, -1, 0},
+        {1.312024, 3.012024, 30, 31},       {4.302024, 5.312024, 31, 30},   {4.292024, 5.312024, 32, 32},
+        {2.282023, 3.312023, 31, 33},       {3.012024, 1.312024, -30, -30}, {3.312024, 3.302024, -1, 0},
         {1.011900, 1.012100, 73049, 72000}, {6.152024, 6.152024, 0, 0},
     };
     for (const Case& c : cases) {
@@ -168,8 +169,8 @@ TEST_F(DateTest, AddingThenSubtractingDaysGivesTheDateBack)
 
 TEST_F(DateTest, ImpossibleDatesAreRefused)
 {
-    const double impossible[] = {0, 2.292023, 2.302024, 4.312024, 13.012024, 0.152024, 1.002024,
-                                 1.010000, -3.012024, 1e30};
+    const double impossible[] = {0,        2.292023, 2.302024, 4.312024,  13.012024,
+                                 0.152024, 1.002024, 1.010000, -3.012024, 1e30};
     for (double bad : impossible) {
         SCOPED_TRACE(bad);
         Global_Variables::bError = false;
@@ -247,8 +248,11 @@ TEST_F(DateTest, OtherBasesAndMonthSteps)
     struct Step {
         double from, months, to;
     };
-    const Step steps[] = {{8.312024, -6, 2.292024}, {8.312023, -6, 2.282023}, {3.312024, -1, 2.292024},
-                          {1.312024, 13, 2.282025}, {5.152024, -12, 5.152023}};
+    const Step steps[] = {{8.312024, -6, 2.292024},
+                          {8.312023, -6, 2.282023},
+                          {3.312024, -1, 2.292024},
+                          {1.312024, 13, 2.282025},
+                          {5.152024, -12, 5.152023}};
     for (const Step& s : steps) {
         DateBrain brain(s.from);
         brain.AddMonths(s.months);
@@ -262,9 +266,8 @@ TEST_F(DateTest, CurrentDateIsTodayInTheLocalZone)
     DateBrain today;
     today.CurrentDate();
     ASSERT_TRUE(today.HasDate());
-    const double now = static_cast<double>(floor<std::chrono::days>(std::chrono::system_clock::now())
-                                               .time_since_epoch()
-                                               .count());
+    const double now = static_cast<double>(
+        floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count());
     // A day apart at most, should the test run across midnight.
     EXPECT_LE(std::fabs(today.DaysTotal("ACT") - now), 1);
 }

@@ -42,9 +42,9 @@ protected:
 
 TEST_F(DecoderFrame, KeyIndexTableGivesEveryKeyItsCode)
 {
-    const std::vector<std::pair<int, int>> samples = {
-        {0, 0}, {9, 9}, {10, 10}, {16, 16}, {17, 20}, {23, 26}, {24, 30}, {30, 36}, {31, 40},
-        {32, 41}, {36, 45}, {37, 48}, {38, 49}};
+    const std::vector<std::pair<int, int>> samples = {{0, 0},   {9, 9},   {10, 10}, {16, 16}, {17, 20},
+                                                      {23, 26}, {24, 30}, {30, 36}, {31, 40}, {32, 41},
+                                                      {36, 45}, {37, 48}, {38, 49}};
     for (auto [index, code] : samples) {
         EXPECT_EQ(Decoder::keyCode(index), code) << index;
         EXPECT_EQ(Decoder::keyIndexOf(code), index) << code;
@@ -60,7 +60,8 @@ TEST_F(DecoderFrame, IndexOutsideTheKeysIsIgnoredByPressAndRelease)
     Calculator::LastFn = "44";
     Global_Variables::buUpEvent = true;
     Global_Variables::bError = true;
-    for (std::int64_t index : {std::int64_t{-1}, std::int64_t{39}, std::int64_t{1000}, INT64_MIN, INT64_MAX}) {
+    for (std::int64_t index :
+         {std::int64_t{-1}, std::int64_t{39}, std::int64_t{1000}, INT64_MIN, INT64_MAX}) {
         Decoder::kbdDown(index);
         Decoder::kbdUp(index);
     }
@@ -121,12 +122,12 @@ TEST_F(DecoderFrame, PressEndsAtOnceOrWithTheRepaint)
         bool repaint;
     };
     const std::vector<Case> cases = {
-        {"", "5", false, true},     {"", "5", true, false},      {"", "CLx", false, true},
-        {"", "CLx", true, false},   {"", ".", true, true},       {"", "+", true, true},
-        {"", "SST", false, true},   {"", "f", false, true},      {"", "g", true, true},
-        {"", "STO", false, true},   {"", "RCL", true, true},     {"", "ON", false, true},
-        {"STO", "5", false, false}, {"f", "n", true, false},     {"g", "RDN", false, false},
-        {"STO", "/", false, false}, {"g RDN", "1", false, false}, {"f", "ON", false, false},
+        {"", "5", false, true},     {"", "5", true, false},        {"", "CLx", false, true},
+        {"", "CLx", true, false},   {"", ".", true, true},         {"", "+", true, true},
+        {"", "SST", false, true},   {"", "f", false, true},        {"", "g", true, true},
+        {"", "STO", false, true},   {"", "RCL", true, true},       {"", "ON", false, true},
+        {"STO", "5", false, false}, {"f", "n", true, false},       {"g", "RDN", false, false},
+        {"STO", "/", false, false}, {"g RDN", "1", false, false},  {"f", "ON", false, false},
         {"f", "-", false, false},   {"RCL g", "R/S", true, false},
     };
     for (const Case& c : cases) {
@@ -135,7 +136,8 @@ TEST_F(DecoderFrame, PressEndsAtOnceOrWithTheRepaint)
         keys(c.before);
         face.keyboardRedraws = 0;
         press(c.key);
-        EXPECT_EQ(face.keyboardRedraws, c.repaint ? 1 : 0) << c.before << " " << c.key << " program " << c.program;
+        EXPECT_EQ(face.keyboardRedraws, c.repaint ? 1 : 0)
+            << c.before << " " << c.key << " program " << c.program;
         release(c.key);
     }
 }
@@ -143,8 +145,8 @@ TEST_F(DecoderFrame, PressEndsAtOnceOrWithTheRepaint)
 TEST_F(DecoderFrame, FAndGOperationsChangeOnlyLastFn)
 {
     const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
-        {"", "42", "43"},     {"42", "", "43"},       {"43", "42", ""},     {"45", "42", "45|43"},
-        {"44", "42", "43"},   {"45|43", "42", "43"},  {"TVM", "42", "43"},  {"43|33", "42", "43"},
+        {"", "42", "43"},   {"42", "", "43"},      {"43", "42", ""},    {"45", "42", "45|43"},
+        {"44", "42", "43"}, {"45|43", "42", "43"}, {"TVM", "42", "43"}, {"43|33", "42", "43"},
     };
     for (auto [before, afterF, afterG] : cases) {
         Calculator::LastFn = before;
@@ -165,6 +167,7 @@ TEST_F(DecoderFrame, PrefixSequencesInBothModes)
         const char* pending;
         const char* annunciator;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"f", "42", "FIX _"},          {"f f", "", ""},               {"g", "43", ""},
         {"g g", "", ""},               {"f g", "43", ""},             {"g f", "42", "FIX _"},
@@ -180,6 +183,7 @@ TEST_F(DecoderFrame, PrefixSequencesInBothModes)
         {"g RDN . 0", "43|33|48", "GTO .0__"}, {"g RDN . 0 1", "43|33|48", "GTO .01_"},
         {"g RDN 0 .", "43|33|48", "GTO.___"},
     };
+    // clang-format on
     for (bool program : {false, true}) {
         for (const Case& c : cases) {
             fresh();
@@ -459,7 +463,8 @@ TEST_F(DecoderFrame, FullProgramMemoryReportsOverflowAndDropsThePrefix)
     programMode();
     Calculator::prgLine = 999;
     keys("f n");
-    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"ERROR: Program Memory Overflow\nProgram Memory Full"});
+    EXPECT_EQ(dialogs.errors,
+              std::vector<std::string>{"ERROR: Program Memory Overflow\nProgram Memory Full"});
     EXPECT_EQ(Calculator::LastFn, "");
     EXPECT_EQ(Calculator::PrgLst[999], "36");
     EXPECT_EQ(Calculator::PrgLst[0], "");

@@ -15,7 +15,8 @@ protected:
     static std::vector<std::string> programLines()
     {
         std::vector<std::string> lines;
-        for (std::size_t line = 1; line < Calculator::PrgLst.size() && !Calculator::PrgLst[line].empty(); ++line)
+        for (std::size_t line = 1; line < Calculator::PrgLst.size() && !Calculator::PrgLst[line].empty();
+             ++line)
             lines.push_back(Calculator::PrgLst[line]);
         return lines;
     }
@@ -42,8 +43,8 @@ TEST_F(DecoderProgram, KeyedProgramIsRecordedLineByLine)
 {
     keys(kSumProgram);
     EXPECT_FALSE(Calculator::bPrgMode);
-    EXPECT_EQ(programLines(), (std::vector<std::string>{"0", "44|2", "45|1", "44|40|2", "1", "44|30|1", "45|1",
-                                                        "43|35", "43|33|011", "43|33|003", "45|2"}));
+    EXPECT_EQ(programLines(), (std::vector<std::string>{"0", "44|2", "45|1", "44|40|2", "1", "44|30|1",
+                                                        "45|1", "43|35", "43|33|011", "43|33|003", "45|2"}));
 }
 
 TEST_F(DecoderProgram, KeyedProgramRunsByTheTimer)

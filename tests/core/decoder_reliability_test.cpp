@@ -58,8 +58,8 @@ TEST_F(DecoderReliability, MillionRandomPressesKeepTheStateSound)
                 FAIL() << "a step went into line 0 at press " << press;
             if (Settings_Vars::nDecs < 0 || Settings_Vars::nDecs > 9 || Settings_Vars::nDigits < 10 ||
                 Settings_Vars::nDigits > 16)
-                FAIL() << "nDecs " << Settings_Vars::nDecs << " nDigits " << Settings_Vars::nDigits << " at press "
-                       << press;
+                FAIL() << "nDecs " << Settings_Vars::nDecs << " nDigits " << Settings_Vars::nDigits
+                       << " at press " << press;
             if (press % 4096 == 0) {  // the fakes record every call
                 errorsShown += static_cast<int>(dialogs.errors.size());
                 face = {};

@@ -12,10 +12,10 @@
 
 #include "core_fixture.h"
 #include "decoder/key_rows.h"
-#include "engine/global_methods.h"
-#include "engine/number_text.h"
 #include "engine/entry_keys.h"
+#include "engine/global_methods.h"
 #include "engine/mode_keys.h"
+#include "engine/number_text.h"
 #include "engine/program_exec.h"
 #include "engine/step_table.h"
 #include "financial/bond_keys.h"
@@ -34,11 +34,11 @@ namespace {
 
 struct RowCase {
     const char* keys;
-    const char* spoken;       // by the last key; "" for none
-    const char* step;         // recorded in program mode; null: sets a prefix instead
-    const char* pending = ""; // prefix afterwards, for the rows that set one
+    const char* spoken;        // by the last key; "" for none
+    const char* step;          // recorded in program mode; null: sets a prefix instead
+    const char* pending = "";  // prefix afterwards, for the rows that set one
     const char* annunciator = "";
-    const char* runAs = nullptr;        // the step run mode matches, where it is not the recorded one
+    const char* runAs = nullptr;  // the step run mode matches, where it is not the recorded one
     const char* spokenInProgram = nullptr;
 };
 
@@ -129,7 +129,8 @@ protected:
             fresh();
             Calculator::bPrgMode = true;
             Calculator::prgLine = 0;
-            EXPECT_EQ(pressSpeakingLast(c.keys), spokenList(c.spokenInProgram ? c.spokenInProgram : c.spoken));
+            EXPECT_EQ(pressSpeakingLast(c.keys),
+                      spokenList(c.spokenInProgram ? c.spokenInProgram : c.spoken));
             EXPECT_EQ(Calculator::PrgLst[1], c.step ? c.step : "");
             EXPECT_EQ(Calculator::PrgLst[2], "");
             EXPECT_EQ(Calculator::LastFn, c.step ? "" : c.pending);
@@ -349,6 +350,7 @@ TEST_F(DecoderRows, BottomRowKeys)
 TEST_F(DecoderRows, RunModeCallsTheHandlerOfEachRow)
 {
     using namespace Calculator;
+    // clang-format off
     checkHandlers({
         {"5", [] { Key0_9(5); }}, {"f 4", Key4209}, {"g 0", Key430}, {"g 1", Key431}, {"g 2", Key432},
         {"g 3", Key433}, {"g 4", Key434}, {"g 5", Key435}, {"g 6", Key436}, {"g 7", Key437}, {"g 8", Key438},
@@ -374,6 +376,7 @@ TEST_F(DecoderRows, RunModeCallsTheHandlerOfEachRow)
         {"ENTER", Key36}, {"+", Key40}, {"g S+", Key4349}, {"RCL S+", Key4549}, {"RCL g S+", Key49},
         {"S+", Key49},
     });
+    // clang-format on
 
     // STO and RCL of the financial registers: plain, after the point, with each operator, RCL g.
     const char* const registers[] = {"n", "i", "PV", "PMT", "FV"};
@@ -398,8 +401,10 @@ TEST_F(DecoderRows, RunModeCallsTheHandlerOfEachRow)
     std::vector<std::pair<std::string, KeyHandler>> financial;
     for (int r = 0; r < 5; ++r) {
         const std::string reg = registers[r];
-        financial.insert(financial.end(), {{"STO " + reg, sto[r]}, {"STO . " + reg, sto[r]},
-                                           {"RCL " + reg, rcl[r]}, {"RCL . " + reg, rcl[r]},
+        financial.insert(financial.end(), {{"STO " + reg, sto[r]},
+                                           {"STO . " + reg, sto[r]},
+                                           {"RCL " + reg, rcl[r]},
+                                           {"RCL . " + reg, rcl[r]},
                                            {"RCL g " + reg, rclG[r]}});
         for (int op = 0; op < 5; ++op) {
             financial.push_back({"STO " + std::string(operators[op]) + " " + reg, stoArithmetic[op][r]});

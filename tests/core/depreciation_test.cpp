@@ -248,8 +248,9 @@ TEST_F(DepreciationTest, Schedules)
 
     DprcBrain db = brainFor(1000, 900, 5, 200);
     db.List_DB();
-    EXPECT_EQ(db.depList, (std::vector<std::string>{"Year\tDEP\tRDV\tRBV", row(1, 100, 0, 900), row(2, 0, 0, 900),
-                                                    row(3, 0, 0, 900), row(4, 0, 0, 900), row(5, 0, 0, 900)}));
+    EXPECT_EQ(db.depList,
+              (std::vector<std::string>{"Year\tDEP\tRDV\tRBV", row(1, 100, 0, 900), row(2, 0, 0, 900),
+                                        row(3, 0, 0, 900), row(4, 0, 0, 900), row(5, 0, 0, 900)}));
 
     // A refused input leaves no rows at all, not even the header.
     DprcBrain bad = brainFor(-5, 0, 5);

@@ -396,7 +396,8 @@ TEST_F(EntryKeysTest, ProgramStepsRunTheEntryHandlers)
 {
     for (int digit = 0; digit <= 9; ++digit) {
         fresh();
-        Calculator::KeyHandler handler = Calculator::findStepHandler(digit, Calculator::kNoField, Calculator::kNoField);
+        Calculator::KeyHandler handler =
+            Calculator::findStepHandler(digit, Calculator::kNoField, Calculator::kNoField);
         EXPECT_NE(handler, nullptr) << digit;
         if (handler == nullptr)
             continue;
@@ -408,12 +409,14 @@ TEST_F(EntryKeysTest, ProgramStepsRunTheEntryHandlers)
         int first;
         int second;
         Calculator::KeyHandler handler;
+        // clang-format off
     } rows[] = {
         {16, Calculator::kNoField, Calculator::Key16},   {26, Calculator::kNoField, Calculator::Key26},
         {35, Calculator::kNoField, Calculator::Key35},   {36, Calculator::kNoField, Calculator::Key36},
         {48, Calculator::kNoField, Calculator::Key48},   {42, 0, Calculator::Key4209},
         {42, 9, Calculator::Key4209},                    {42, 48, Calculator::Key4248},
     };
+    // clang-format on
     for (const auto& row : rows)
         EXPECT_EQ(Calculator::findStepHandler(row.first, row.second, Calculator::kNoField), row.handler)
             << row.first << "|" << row.second;

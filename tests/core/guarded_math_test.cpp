@@ -112,7 +112,7 @@ TEST_F(GuardedMathTest, IntegerAndFractionalParts)
         {2.75, 2, 0.75},
         {-2.7, -2, -2.7 + 2},
         {0, 0, 0},
-        {0.99999999999, 0, 0.99999999999},      // 11 significant digits survive the rounding
+        {0.99999999999, 0, 0.99999999999},        // 11 significant digits survive the rounding
         {0.999999999999, 1, 0.999999999999 - 1},  // 12 do not
         {1234567890.99999, 1234567891, 1234567890.99999 - 1234567891},
         // From 1e10 on the parts are exact: no integer digit is rounded away.
@@ -152,8 +152,8 @@ TEST_F(GuardedMathTest, RoundToKeepsTheSignAndCapsTheDecimals)
         {-0.125, 2, -0.13},
         {2.5, 0, 3},
         {-2.5, 0, -3},
-        {1.005, 2, 1.01},          // as FIX shows it, the double being a hair below
-        {1.00000000004, 10, 1.0},  // the IRR search's rounding takes no display nudge
+        {1.005, 2, 1.01},                          // as FIX shows it, the double being a hair below
+        {1.00000000004, 10, 1.0},                  // the IRR search's rounding takes no display nudge
         {0.1234567890123456, 15, 0.123456789012},  // at most 12 decimals
         {2.71828, -3, 3},                          // no decimals below none
         {1e300, 2, 1e300},
@@ -184,7 +184,8 @@ TEST_F(GuardedMathTest, FactorialIsALanczosGamma)
         double x, expected;
     };
     // Within the tolerances these are n! as Python's math.factorial gives it.
-    const Gamma cases[] = {{1, 0.9999999999999997}, {5, 119.9999999999999}, {10, 3628800.0000031916}, {69, 1.711224524e98}};
+    const Gamma cases[] = {
+        {1, 0.9999999999999997}, {5, 119.9999999999999}, {10, 3628800.0000031916}, {69, 1.711224524e98}};
     for (const Gamma& c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_NEAR(factorial(c.x, true) / c.expected, 1.0, c.x == 69 ? 1e-9 : 1e-12);

@@ -28,6 +28,7 @@ namespace KeyHelper {
 
 inline const std::unordered_map<std::string_view, int>& labelCodes()
 {
+    // clang-format off
     static const std::unordered_map<std::string_view, int> codes = {
         {"/", 10}, {"÷", 10}, {"n", 11}, {"i", 12}, {"PV", 13}, {"PMT", 14}, {"FV", 15}, {"CHS", 16},
         {"*", 20}, {"×", 20}, {"y^x", 21}, {"1/x", 22}, {"%T", 23}, {"D%", 24}, {"∆%", 24}, {"%", 25},
@@ -44,6 +45,7 @@ inline const std::unordered_map<std::string_view, int>& labelCodes()
         {"MEM", 9}, {"PSE", 31}, {"BST", 32}, {"GTO", 33}, {"x<=y", 34}, {"x=0", 35}, {"LSTx", 36},
         {"S-", 49},
     };
+    // clang-format on
     return codes;
 }
 

@@ -6,8 +6,8 @@
 #include "arithmetic_helpers.h"
 #include "engine/global_methods.h"
 #include "engine/number_text.h"
-#include "key_helper.h"
 #include "engine/step_table.h"
+#include "key_helper.h"
 #include "operations/arithmetic_keys.h"
 #include "operations/math_keys.h"
 
@@ -84,7 +84,9 @@ TEST_F(MathKeysTest, RoundsToTheDecimalsSettingInEveryFormat)
         std::int64_t decimals;
         double x, rounded;
     };
-    const Case cases[] = {{"FIX", 0, 2.5, 3}, {"SCI", 2, -1.23456, -1.23}, {"ALL", 4, 0.123456, 0.1235},
+    const Case cases[] = {{"FIX", 0, 2.5, 3},
+                          {"SCI", 2, -1.23456, -1.23},
+                          {"ALL", 4, 0.123456, 0.1235},
                           {"ENG", 9, 1.0000000003, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -108,10 +110,10 @@ TEST_F(MathKeysTest, RoundsToWhatTheFixDisplayShows)
         bool shownInFix;  // FIX shows 0.5 at 0 decimals in SCI
     };
     const Case cases[] = {
-        {1.005, 2, 1.01, true},          {2.675, 2, 2.68, true},           {1.0049999, 2, 1.0, true},
-        {0.125, 2, 0.13, true},          {-1.005, 2, -1.01, true},         {1234567.125, 2, 1234567.13, true},
-        {1.0049999, 6, 1.005, true}, {0.0000000015, 9, 2e-9, true},    {2.5, 0, 3, true},
-        {0.5, 0, 1, false},              {1.00499999995, 2, 1.01, true},   {-2.675, 1, -2.7, true},
+        {1.005, 2, 1.01, true},      {2.675, 2, 2.68, true},         {1.0049999, 2, 1.0, true},
+        {0.125, 2, 0.13, true},      {-1.005, 2, -1.01, true},       {1234567.125, 2, 1234567.13, true},
+        {1.0049999, 6, 1.005, true}, {0.0000000015, 9, 2e-9, true},  {2.5, 0, 3, true},
+        {0.5, 0, 1, false},          {1.00499999995, 2, 1.01, true}, {-2.675, 1, -2.7, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " at FIX " << c.decimals);
@@ -188,18 +190,12 @@ TEST_F(MathKeysTest, TapeLinesFollowTheEntryLine)
         const char* result;
     };
     const Case cases[] = {
-        {Key21, 0.5, " 0.50", "[ x^y ] =", " 14.14"},
-        {Key22, 4, " 4.00", "[ 1/X ]  =", " 0.25"},
-        {Key23, 50, " 50.00", "[ %T ]  =", " 25.00"},
-        {Key24, 250, " 250.00", "[ ∆% ]  =", " 25.00"},
-        {Key25, 15, " 15.00", "[ % ]  =", " 30.00"},
-        {Key4321, 2.25, " 2.25", "[ √x ] =", " 1.50"},
-        {Key4322, 0, " 0.00", "[ eˣ ] =", " 1.00"},
-        {Key4323, 1, " 1.00", "[ LN ] =", " 0.00"},
-        {Key4324, 2.75, " 2.75", "[ FRAC ] =", " 0.75"},
-        {Key4325, -2.75, "-2.75", "[ INTG ] =", "-2.00"},
-        {Key4214, 1.006, " 1.01", "[ RND ] =", " 1.01"},
-        {Key433, 3, " 3.00", "[ n! ] =", " 6.00"},
+        {Key21, 0.5, " 0.50", "[ x^y ] =", " 14.14"},    {Key22, 4, " 4.00", "[ 1/X ]  =", " 0.25"},
+        {Key23, 50, " 50.00", "[ %T ]  =", " 25.00"},    {Key24, 250, " 250.00", "[ ∆% ]  =", " 25.00"},
+        {Key25, 15, " 15.00", "[ % ]  =", " 30.00"},     {Key4321, 2.25, " 2.25", "[ √x ] =", " 1.50"},
+        {Key4322, 0, " 0.00", "[ eˣ ] =", " 1.00"},      {Key4323, 1, " 1.00", "[ LN ] =", " 0.00"},
+        {Key4324, 2.75, " 2.75", "[ FRAC ] =", " 0.75"}, {Key4325, -2.75, "-2.75", "[ INTG ] =", "-2.00"},
+        {Key4214, 1.006, " 1.01", "[ RND ] =", " 1.01"}, {Key433, 3, " 3.00", "[ n! ] =", " 6.00"},
     };
     printing();
     for (const Case& c : cases) {
@@ -222,13 +218,13 @@ TEST_F(MathKeysTest, TapeLineComesBeforeOrAfterTheEndOfEditing)
         bool tapeFirst;
     };
     const Case cases[] = {
-        {Key40, "[ + ] =", true},    {Key30, "[ - ] =", true},    {Key20, "[ x ] =", true},
-        {Key10, "[ ÷ ] =", true},    {Key33, "[ R↓ ]", true},     {Key34, "[ X⇄Y ]", true},
-        {Key4336, "[ LSTX ] ", false},
-        {Key21, "[ x^y ] =", true},  {Key22, "[ 1/X ]  =", true}, {Key23, "[ %T ]  =", true},
-        {Key24, "[ ∆% ]  =", true},  {Key25, "[ % ]  =", true},   {Key4321, "[ √x ] =", false},
-        {Key4322, "[ eˣ ] =", false}, {Key4323, "[ LN ] =", false}, {Key4324, "[ FRAC ] =", false},
-        {Key4325, "[ INTG ] =", false}, {Key4214, "[ RND ] =", false}, {Key433, "[ n! ] =", false},
+        {Key40, "[ + ] =", true},       {Key30, "[ - ] =", true},       {Key20, "[ x ] =", true},
+        {Key10, "[ ÷ ] =", true},       {Key33, "[ R↓ ]", true},        {Key34, "[ X⇄Y ]", true},
+        {Key4336, "[ LSTX ] ", false},  {Key21, "[ x^y ] =", true},     {Key22, "[ 1/X ]  =", true},
+        {Key23, "[ %T ]  =", true},     {Key24, "[ ∆% ]  =", true},     {Key25, "[ % ]  =", true},
+        {Key4321, "[ √x ] =", false},   {Key4322, "[ eˣ ] =", false},   {Key4323, "[ LN ] =", false},
+        {Key4324, "[ FRAC ] =", false}, {Key4325, "[ INTG ] =", false}, {Key4214, "[ RND ] =", false},
+        {Key433, "[ n! ] =", false},
     };
     printing();
     bPrgMode = true;

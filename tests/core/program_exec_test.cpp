@@ -42,6 +42,7 @@ TEST_F(ProgramExecTest, StepsThatCannotRunReportAndMoveOn)
         const char* step;
         std::int64_t lineAfter;  // from line 7
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"17", 8},          {"32", 8},          {"-1", 8},       {"42|99", 8},     {"43|9", 8},
         {"43|33|1500", 8},  {"43|33|-1", 8},    {"43|34|5", 8},  {"46|5|5", 8},    {"1|2|3|4", 8},
@@ -49,6 +50,7 @@ TEST_F(ProgramExecTest, StepsThatCannotRunReportAndMoveOn)
         {"44|21|10", 8},    {"45|43|10", 8},    {"43|33", 8},
         {"1|2", 7},         {"042|13", 7},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Global_Variables::bError = false;
         Global_Variables::errTitle.clear();
@@ -84,10 +86,12 @@ TEST_F(ProgramExecTest, TestsSkipTheNextLineWhenFalse)
         double x, y;
         bool passes;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"43|34", 2, 3, true}, {"43|34", 3, 3, true}, {"43|34", 4, 3, false},  {"43|34", nan, 3, false},
         {"43|35", 0, 9, true}, {"43|35", -0.0, 9, true}, {"43|35", 1e-300, 9, false}, {"43|35", nan, 9, false},
     };
+    // clang-format on
     printing();
     for (const Case& c : cases) {
         tape.rows.clear();
@@ -198,9 +202,9 @@ TEST_F(ProgramExecTest, PointRegisterStepsTakeAnyThirdField)
         const char* step;
         const char* title;  // the register key's own refusal
     };
-    for (const Case& c : {Case{"44|48|12", "ERROR: 'STO.' operation"}, Case{"44|48|-1", "ERROR: 'STO.' operation"},
-                          Case{"44|48|99999", "ERROR: 'STO.' operation"},
-                          Case{"45|48|99999", "ERROR: 'RCL.' operation"}}) {
+    for (const Case& c :
+         {Case{"44|48|12", "ERROR: 'STO.' operation"}, Case{"44|48|-1", "ERROR: 'STO.' operation"},
+          Case{"44|48|99999", "ERROR: 'STO.' operation"}, Case{"45|48|99999", "ERROR: 'RCL.' operation"}}) {
         Global_Variables::bError = false;
         executeOn(4, c.step);
         EXPECT_TRUE(Global_Variables::bError) << c.step;
@@ -224,7 +228,8 @@ std::vector<std::string> recordableSteps()
     const auto digits = range(0, 9);
     const auto financial = range(11, 15);
     const std::vector<std::pair<std::string, std::vector<int>>> groups = {
-        {"", join(join(digits, {10, 16, 20, 30, 31, 33, 34, 35, 36, 40, 48, 49}), join(financial, range(21, 26)))},
+        {"", join(join(digits, {10, 16, 20, 30, 31, 33, 34, 35, 36, 40, 48, 49}),
+                  join(financial, range(21, 26)))},
         {"42|", join(join(digits, financial), {21, 22, 23, 24, 25, 32, 34, 35, 48})},
         {"43|", join(join(range(0, 8), range(11, 16)), {21, 22, 23, 24, 25, 26, 31, 34, 35, 48, 49})},
         {"44|", join(join(digits, financial), {26})},

@@ -256,8 +256,8 @@ TEST_F(ProgramMemoryTest, GotoPointMovesTheShownLine)
     EXPECT_EQ(prgLine, 12);
     EXPECT_EQ(dspLine, "+012,  42 13");
     EXPECT_TRUE(bPrgRun);
-    const std::vector<TapeRow> expected = {
-        {"[ f ] [ NPV ]", "+012,  42 13"}, {"[ GTO ] 012", Global_Methods::displayOfX()}};
+    const std::vector<TapeRow> expected = {{"[ f ] [ NPV ]", "+012,  42 13"},
+                                           {"[ GTO ] 012", Global_Methods::displayOfX()}};
     EXPECT_EQ(tape.rows, expected);
 
     gotoLine("000");

@@ -14,6 +14,7 @@ struct TextCase {
 };
 
 // Every listed key sequence text, and the steps that have none.
+// clang-format off
 const std::vector<TextCase> kKeySeqCases = {
     {"", ""},
     {"0", "[ 0 ]"}, {"7", "[ 7 ]"}, {"07", "[ 07 ]"}, {"9", "[ 9 ]"},
@@ -60,6 +61,7 @@ const std::vector<TextCase> kKeySeqCases = {
     {"45|43|15", "[ RCL ] [ g ] [ Nj ]"}, {"45|43|31", "[ RCL ] [ g ] [ R/S ]"}, {"45|43|5", ""},
     {"43|34|5", "43|34|5"}, {"1|2|3", "1|2|3"}, {"1|2|3|4", "1|2|3|4"},
 };
+// clang-format on
 
 using ProgramTextTest = CoreTest;
 
@@ -128,7 +130,8 @@ TEST_F(ProgramTextTest, DisplayWritesATapeLineForEveryShownStep)
         Calculator::prgLine = line;
         Calculator::DisplayPrg();
     }
-    const std::vector<TapeRow> expected = {{"[ f ] [ NPV ]", "+001,  42 13"}, {"[ f ] [ NPV ]", "+001,  42 13"}};
+    const std::vector<TapeRow> expected = {{"[ f ] [ NPV ]", "+001,  42 13"},
+                                           {"[ f ] [ NPV ]", "+001,  42 13"}};
     EXPECT_EQ(tape.rows, expected);
 
     printing(false);

@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "register_helpers.h"
 #include "operations/register_arithmetic.h"
+#include "register_helpers.h"
 
 using namespace Calculator;
 using register_test::liveEntry;
+using register_test::press;
 using register_test::RegisterState;
 using register_test::registerState;
-using register_test::press;
 using register_test::runProgram;
 
 namespace {
@@ -21,7 +21,8 @@ struct Target {
     int fin;
     double& in(RegisterState& m) const
     {
-        return fin >= 0 ? m.financial[static_cast<std::size_t>(fin)] : m.registers[static_cast<std::size_t>(reg)];
+        return fin >= 0 ? m.financial[static_cast<std::size_t>(fin)]
+                        : m.registers[static_cast<std::size_t>(reg)];
     }
 };
 constexpr Target R(int reg) { return {reg, -1}; }
@@ -189,12 +190,14 @@ TEST_F(RegisterArithmeticTest, RefusalsLeaveEveryRegisterAndTheTapeAlone)
         {Key4420, "10", R(3), 5, 2, "ERROR: 'STOx' operation", "Invalid register index 10"},
         {Key4440, "-1", R(3), 5, 2, "ERROR: 'STO+' operation", "Invalid register index -1"},
         {Key441013, "", kPV, 5, 0, "ERROR: 'STO÷PV' operation", "Division by 0.0"},
-        {Key4421, "2", R(2), -8, 0.5, "ERROR: 'STO^' operation", "Negative Number Raised to a Non-integer Exponent"},
+        {Key4421, "2", R(2), -8, 0.5, "ERROR: 'STO^' operation",
+         "Negative Number Raised to a Non-integer Exponent"},
         {Key442111, "", kN, 0, -1, "ERROR: 'STO^n' operation", "0.0 Raised to a Negative Exponent"},
         {Key442115, "", kFV, 0, 0, "ERROR: 'STO^FV' operation", "0.0 Raised to 0.0"},
         {Key4510, "3", R(3), 0, 10, "ERROR: 'RCL÷' operation", "Division by 0.0"},
         {Key451012, "", kI, 0, 10, "ERROR: 'RCL÷i' operation", "Division by 0.0"},
-        {Key4521, "2", R(2), 0.5, -8, "ERROR: 'RCL^' operation", "Negative Number Raised to a Non-integer Exponent"},
+        {Key4521, "2", R(2), 0.5, -8, "ERROR: 'RCL^' operation",
+         "Negative Number Raised to a Non-integer Exponent"},
         {Key452113, "", kPV, 0, 0, "ERROR: 'RCL^PV' operation", "0.0 Raised to 0.0"},
         {Key4530, "12", R(3), 5, 2, "ERROR: 'RCL-' operation", "Invalid register index 12"},
         {Key4540, "-3", R(3), 5, 2, "ERROR: 'RCL+' operation", "Invalid register index -3"},

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "register_helpers.h"
 #include "operations/register_arithmetic.h"
 #include "operations/register_keys.h"
+#include "register_helpers.h"
 
 using namespace Calculator;
 using register_test::press;
@@ -29,11 +29,13 @@ TEST_F(RegisterKeysTest, StoreAndRecallReachTheirIndex)
         const char* argument;
         int index;
     };
+    // clang-format off
     const Case cases[] = {
         {Key44, Key45, false, "5", 5},     {Key44, Key45, false, "10", 10},     {Key44, Key45, false, "99", 99},
         {Key44, Key45, false, "", 0},      {Key44, Key45, false, "7.9", 7},     {Key4448, Key4548, true, "3", 13},
         {Key4448, Key4548, true, "0", 10}, {Key4448, Key4548, true, "9", 19},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.dot ? "STO . " : "STO ") + c.argument);
         InitMemory();
@@ -133,7 +135,7 @@ TEST_F(RegisterKeysTest, TapeLines)
     press(Key44, "44", "10");
 
     const std::vector<TapeRow> expected = {
-        {"[ STO ] 5", " 12.00"}, {"", " 7.00"},     {"[ RCL ] 5 =", " 12.00"},
+        {"[ STO ] 5", " 12.00"}, {"", " 7.00"},           {"[ RCL ] 5 =", " 12.00"},
         {"[ STO ] 13", ""},      {"[ RCL ] 10", " 2.50"}, {"[ STO ] 10", " 2.50"},
     };
     EXPECT_EQ(tape.rows, expected);
@@ -176,7 +178,8 @@ TEST_F(RegisterKeysTest, ClearRegisterClearsAfterItsUndoRecords)
         EXPECT_EQ(Nj[static_cast<std::size_t>(j)], 1);
     }
     EXPECT_EQ(Stk, (std::array<double, 5>{}));
-    EXPECT_EQ((std::array<double, 5>{Fin->N, Fin->xI, Fin->PV, Fin->PMT, Fin->FV}), (std::array<double, 5>{}));
+    EXPECT_EQ((std::array<double, 5>{Fin->N, Fin->xI, Fin->PV, Fin->PMT, Fin->FV}),
+              (std::array<double, 5>{}));
     EXPECT_EQ(Fin->Group, 1);
     EXPECT_TRUE(Fin->Begin);
     EXPECT_TRUE(Fin->Odd);
@@ -243,15 +246,16 @@ TEST_F(RegisterKeysTest, StepRowsNameTheirHandlers)
         KeyHandler handler;  // null: the step names no operation
     };
     const Case cases[] = {
-        {44, 0, kNoField, Key44},     {44, 10, kNoField, Key44},    {45, 9, kNoField, Key45},
-        {45, 10, kNoField, nullptr},  {45, 43, 0, Key45},           {45, 43, 9, Key45},
-        {45, 43, 10, nullptr},        {44, 48, 0, Key4448},         {44, 48, 57, Key4448},
-        {45, 48, kAnyField, Key4548}, {42, 35, kNoField, Key4235},  {44, 30, 9, Key4430},
-        {44, 30, 10, nullptr},        {44, 30, 16, nullptr},        {45, 40, 15, Key454015},
+        {44, 0, kNoField, Key44},     {44, 10, kNoField, Key44},   {45, 9, kNoField, Key45},
+        {45, 10, kNoField, nullptr},  {45, 43, 0, Key45},          {45, 43, 9, Key45},
+        {45, 43, 10, nullptr},        {44, 48, 0, Key4448},        {44, 48, 57, Key4448},
+        {45, 48, kAnyField, Key4548}, {42, 35, kNoField, Key4235}, {44, 30, 9, Key4430},
+        {44, 30, 10, nullptr},        {44, 30, 16, nullptr},       {45, 40, 15, Key454015},
         {45, 21, 0, Key4521},         {44, 36, 1, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.first) + "|" + std::to_string(c.second) + "|" + std::to_string(c.third));
+        SCOPED_TRACE(std::to_string(c.first) + "|" + std::to_string(c.second) + "|" +
+                     std::to_string(c.third));
         EXPECT_EQ(findStepHandler(c.first, c.second, c.third), c.handler);
     }
 }

@@ -276,10 +276,12 @@ TEST(NumberText, IntegerReadingSaturatesAndTruncates)
     const struct {
         const char* text;
         std::int64_t want;
+        // clang-format off
     } cases[] = {
         {"", 0}, {"abc", 0}, {"005", 5}, {"5.9", 5}, {"-5.9", -5}, {"1e30", INT64_MAX},
         {"-1e30", INT64_MIN}, {"99999999999999999999999", INT64_MAX}, {"nan", 0}, {"+7", 7},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(NumberText::parseInteger(c.text), c.want) << c.text;
 }
@@ -290,6 +292,7 @@ TEST(NumberText, NumberReadingTakesOnlyDigitsAndAPoint)
     const struct {
         const char* text;
         double want;
+        // clang-format off
     } cases[] = {
         {"", 0}, {"+", 0}, {"-", 0}, {"+.", 0}, {"+E+00", 0}, {"+.E+00", 0}, {"+12.", 12},
         {"+12.E+03", 12000}, {"+3.25E-07", 3.25e-7}, {"-.5", -0.5}, {" 7", 7}, {"abc", 0},
@@ -298,6 +301,7 @@ TEST(NumberText, NumberReadingTakesOnlyDigitsAndAPoint)
         {"1e-400", 0}, {"-123456e-330", 0}, {"0.0000001e-320", 0}, {"1e-99999999999999999999", 0},
         {"1e99999999999999999999", inf}, {"1e-310", 1e-310},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(NumberText::parseNumber(c.text), c.want) << c.text;
     EXPECT_EQ(NumberText::parseInteger("1e-400"), 0);

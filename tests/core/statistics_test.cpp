@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "register_helpers.h"
 #include "operations/statistics_keys.h"
+#include "register_helpers.h"
 
 using namespace Calculator;
 using register_test::load;
+using register_test::press;
 using register_test::RegisterState;
 using register_test::registerState;
-using register_test::press;
 using register_test::runProgram;
 using register_test::typeNumber;
 
@@ -17,10 +17,7 @@ namespace {
 
 using Sums = std::array<double, 6>;  // R1 to R6
 
-Sums sums()
-{
-    return {StoReg[1], StoReg[2], StoReg[3], StoReg[4], StoReg[5], StoReg[6]};
-}
+Sums sums() { return {StoReg[1], StoReg[2], StoReg[3], StoReg[4], StoReg[5], StoReg[6]}; }
 
 void setSums(const Sums& s)
 {
@@ -212,12 +209,18 @@ TEST_F(StatisticsTest, RefusalsKeepTheSumsAndTheStack)
         {Key430, zero, "ERROR: Mean calculation", "Division by 0. 'R₁' = 0.0"},
         // The detail of the last check that holds is reported.
         {Key431, zero, "ERROR: 'X,r' calculation", "[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
-        {Key431, {0, -1, -3, -2, -8, -5}, "ERROR: 'X,r' calculation", "Insufficient number of data samples. 'R₁' = 0"},
+        {Key431,
+         {0, -1, -3, -2, -8, -5},
+         "ERROR: 'X,r' calculation",
+         "Insufficient number of data samples. 'R₁' = 0"},
         // The pairs (-1, 1), (0, 0), (1, 1): no linear relation.
         {Key432, {3, 0, 2, 2, 2, 0}, "ERROR: 'Y,r' calculation", "R₁•∑x•y - ∑x•∑y = 0"},
         {Key432, {2, 3, 5, 2, 2, 3}, "ERROR: 'Y,r' calculation", "[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
         {Key4348, zero, "ERROR: 's' calculation", "Insufficient number of data samples. 'R₁' < 2"},
-        {Key4348, {1, 1, 1, 2, 4, 2}, "ERROR: 's' calculation", "Insufficient number of data samples. 'R₁' < 2"},
+        {Key4348,
+         {1, 1, 1, 2, 4, 2},
+         "ERROR: 's' calculation",
+         "Insufficient number of data samples. 'R₁' < 2"},
         {Key4348, {2, 3, 4, 0, 0, 0}, "ERROR: 's' calculation", "n•∑x^2 - (∑x)^2 < 0"},
         {Key4348, {2, 3, 5, 3, 4, 0}, "ERROR: 's' calculation", "n•∑y^2 - (∑y)^2 < 0"},
         {Key436, {2, 0, 5, 6, 20, 10}, "ERROR: 'X,w' calculation", "∑x in R₂ = 0.0"},
@@ -280,8 +283,9 @@ TEST_F(StatisticsTest, ClearSumsByKeyAlwaysClears)
 
     press(Key4232, "42");
 
-    EXPECT_EQ(UndoStack, (std::vector<std::string>{"REG|1|1|5", "REG|2|2|5", "REG|3|3|5", "REG|4|4|5", "REG|5|5|5",
-                                                   "REG|6|6|5", "STK|1|1.5", "STK|2|2", "STK|3|3", "STK|4|4"}));
+    EXPECT_EQ(UndoStack,
+              (std::vector<std::string>{"REG|1|1|5", "REG|2|2|5", "REG|3|3|5", "REG|4|4|5", "REG|5|5|5",
+                                        "REG|6|6|5", "STK|1|1.5", "STK|2|2", "STK|3|3", "STK|4|4"}));
     EXPECT_EQ(sums(), Sums{});
     EXPECT_EQ(StoReg[7], 7);
     EXPECT_EQ(Nj[6], 1);
@@ -326,8 +330,8 @@ TEST_F(StatisticsTest, ProgramStepsGiveWhatTheKeysGive)
         const char* prefix;
     };
     const Case cases[] = {
-        {"", "43|0", Key430, "43"},   {"", "43|48", Key4348, "43"},  {"", "43|6", Key436, "43"},
-        {"6", "43|1", Key431, "43"},  {"5", "43|2", Key432, "43"},   {"", "45|49", Key4549, "45"},
+        {"", "43|0", Key430, "43"},   {"", "43|48", Key4348, "43"}, {"", "43|6", Key436, "43"},
+        {"6", "43|1", Key431, "43"},  {"5", "43|2", Key432, "43"},  {"", "45|49", Key4549, "45"},
         {"", "42|32", Key4232, "42"},
     };
     for (const Case& c : cases) {

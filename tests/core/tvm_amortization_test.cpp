@@ -78,10 +78,12 @@ TEST_F(TvmAmortizationTest, TapeShowsTheKeyThenTheResults)
     mortgage();
     keyIn("12");
     Key4211();
+    // clang-format off
     const std::vector<TapeRow> expected = {
         {"", " 12.00"},          {"[ AMORT ]", ""},          {"N =", " 12.00"},
         {"PV =", " 98,772.00"}, {"Principal =", "-1,228.00"}, {"Interest =", "-5,966.60"},
     };
+    // clang-format on
     EXPECT_EQ(tape.rows, expected);
 }
 
@@ -95,7 +97,8 @@ TEST_F(TvmAmortizationTest, RefusedArgumentsAndLoans)
         const char* detail;
     } cases[] = {
         {"negative", -1, 100000, -599.55, 1, "ERROR: 'AMORT' invalid argument", "Amortization Period < 0"},
-        {"fraction", 1.5, 100000, -599.55, 1, "ERROR: 'AMORT' invalid argument", "Non integer amortization period"},
+        {"fraction", 1.5, 100000, -599.55, 1, "ERROR: 'AMORT' invalid argument",
+         "Non integer amortization period"},
         {"negative fraction", -1.5, 100000, -599.55, 1, "ERROR: 'AMORT' invalid argument",
          "Non integer amortization period"},
         {"too many periods", 100001, 100000, -599.55, 1, "ERROR: 'AMORT' invalid argument",
@@ -108,7 +111,8 @@ TEST_F(TvmAmortizationTest, RefusedArgumentsAndLoans)
         {"no loan", 12, 0, -599.55, 1, "ERROR: Amortization calculation", "'PV' is equal 0"},
         {"no payment, no loan", 12, 0, 0, 1, "ERROR: Amortization calculation", "'PMT' is equal 0"},
         {"group 0", 12, 100000, -599.55, 0, "ERROR: Amortization calculation", "'Group' out range (1...99)"},
-        {"group 100", 12, 100000, -599.55, 100, "ERROR: Amortization calculation", "'Group' out range (1...99)"},
+        {"group 100", 12, 100000, -599.55, 100, "ERROR: Amortization calculation",
+         "'Group' out range (1...99)"},
     };
     printing();
     for (const auto& c : cases) {
@@ -225,7 +229,8 @@ TEST_F(TvmAmortizationTest, NonFiniteResultsAreRefused)
         const char* report;
     } cases[] = {
         {"1000 PV 999 i 1 CHS PMT 400", "f AMORT", "ERROR: Amortization calculation\nResult out of range"},
-        {"1 EEX 99 ENTER * n 1 EEX 99 ENTER * PV 5 i", "f INT", "ERROR: 'INT' calculation\nResult out of range"},
+        {"1 EEX 99 ENTER * n 1 EEX 99 ENTER * PV 5 i", "f INT",
+         "ERROR: 'INT' calculation\nResult out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

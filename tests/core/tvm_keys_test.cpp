@@ -34,7 +34,7 @@ TEST_F(TvmKeysTest, RegisterKeysStoreUntilOneFollowsATvmKey)
     EXPECT_EQ(X(), fin().FV);
 
     const std::vector<TapeRow> expected = {
-        {"[ n ] =", " 10.00"},     {"[ i ] =", " 8.00"},      {"[ PV ] =", " 1,000.00"},
+        {"[ n ] =", " 10.00"},     {"[ i ] =", " 8.00"},   {"[ PV ] =", " 1,000.00"},
         {"[ PMT ]* =", "-149.03"}, {"[ FV ]* =", " 0.00"},
     };
     EXPECT_EQ(tape.rows, expected);
@@ -90,9 +90,9 @@ TEST_F(TvmKeysTest, SolvedPeriodsCountAStartedPeriodAsWhole)
         double n;
         const char* shown;
     } cases[] = {
-        {113, -10, false, 12, " 12.00"},       {4004, -1000, false, 4, " 4.00"},
-        {401, -100, false, 5, " 5.00"},        {359999, -1000, false, 360, " 360.00"},
-        {-23, -10, false, -2, "-2.00"},        {113, -10, true, 11.3, " 11.30"},
+        {113, -10, false, 12, " 12.00"}, {4004, -1000, false, 4, " 4.00"},
+        {401, -100, false, 5, " 5.00"},  {359999, -1000, false, 360, " 360.00"},
+        {-23, -10, false, -2, "-2.00"},  {113, -10, true, 11.3, " 11.30"},
     };
     printing();
     for (const auto& c : cases) {
@@ -159,7 +159,8 @@ TEST_F(TvmKeysTest, FailedSolvesReportUnderTheirTitles)
         {Key11, 0, 0, 100, 0, 0, "ERROR: 'N' calculation", "Can't calculate 'N' with 'i' = 0% & 'PMT' = 0.0"},
         {Key12, 0, 0, 100, -1, 0, "ERROR: 'I%YR' calculation", "Can't calculate. 'N' = 0"},
         {Key13, 10, -100, 0, -1, 0, "ERROR: 'PV' calculation", "Can't calculate 'PV' with 'i' ≤ -100%"},
-        {Key14, 0.5, 5, 100, 0, 0, "ERROR: 'PMT' calculation", "Can't calculate 'PMT' with less than one whole period"},
+        {Key14, 0.5, 5, 100, 0, 0, "ERROR: 'PMT' calculation",
+         "Can't calculate 'PMT' with less than one whole period"},
         {Key15, 1e5, 100, 1, -2, 0, "ERROR: 'FV' calculation", "Result out of range"},
         {Key11, 3, 0, 1e308, -1e-10, 1e308, "ERROR: 'n' calculation", "Result out of range"},
     };
@@ -222,19 +223,21 @@ TEST_F(TvmKeysTest, RecallOfYearlyFigures)
     EXPECT_EQ(Y(), 30);
     EXPECT_EQ(fin().N, 360);
     EXPECT_EQ(fin().xI, 0.5);
-    EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{"[ RCL ] [ 12x ] =", " 30.00"}, {"[ RCL ] [ 12÷ ] =", " 6.00"}}));
+    EXPECT_EQ(tape.rows,
+              (std::vector<TapeRow>{{"[ RCL ] [ 12x ] =", " 30.00"}, {"[ RCL ] [ 12÷ ] =", " 6.00"}}));
 }
 
 TEST_F(TvmKeysTest, StoreKeysWriteTheirRegisterOnly)
 {
     printing();
-    double TvmBrain::*const regs[] = {&TvmBrain::N, &TvmBrain::xI, &TvmBrain::PV, &TvmBrain::PMT, &TvmBrain::FV};
+    double TvmBrain::*const regs[] = {&TvmBrain::N, &TvmBrain::xI, &TvmBrain::PV, &TvmBrain::PMT,
+                                      &TvmBrain::FV};
     const struct {
         KeyHandler key;
         int reg;
         const char* label;
     } keys[] = {
-        {Key4411, 0, "[ STO ] [ n ]"},   {Key4412, 1, "[ STO ] [ i ]"},   {Key4413, 2, "[ STO ] [ PV ]"},
+        {Key4411, 0, "[ STO ] [ n ]"},   {Key4412, 1, "[ STO ] [ i ]"},  {Key4413, 2, "[ STO ] [ PV ]"},
         {Key4414, 3, "[ STO ] [ PMT ]"}, {Key4415, 4, "[ STO ] [ FV ]"},
     };
     for (const auto& k : keys) {
@@ -325,9 +328,9 @@ TEST_F(TvmKeysTest, ProgramStepsReachTheKeysAndSeeThePreviousMarker)
         int first, second, third;
         KeyHandler key;
     } steps[] = {
-        {43, 7, kNoField, Key437},    {44, 26, kNoField, Key4426}, {45, 43, 11, Key454311},
-        {45, 43, 12, Key454312},      {42, 11, kNoField, Key4211}, {42, 12, kNoField, Key4212},
-        {45, 15, kNoField, Key4515},  {44, 11, kNoField, Key4411}, {43, 12, kNoField, Key4312},
+        {43, 7, kNoField, Key437},   {44, 26, kNoField, Key4426}, {45, 43, 11, Key454311},
+        {45, 43, 12, Key454312},     {42, 11, kNoField, Key4211}, {42, 12, kNoField, Key4212},
+        {45, 15, kNoField, Key4515}, {44, 11, kNoField, Key4411}, {43, 12, kNoField, Key4312},
     };
     for (const auto& s : steps)
         EXPECT_EQ(findStepHandler(s.first, s.second, s.third), s.key) << s.first << "|" << s.second;
@@ -336,10 +339,10 @@ TEST_F(TvmKeysTest, ProgramStepsReachTheKeysAndSeeThePreviousMarker)
 TEST_F(TvmKeysTest, NothingIsPrintedWithTheTapeOff)
 {
     registers(10, 5, 1000, -100, 0);
-    const KeyHandler keys[] = {Key11,   Key12,   Key13,   Key14,   Key15,   Key437,    Key438,    Key4311,
-                               Key4312, Key4411, Key4412, Key4413, Key4414, Key4415,   Key4426,   Key4511,
-                               Key4512, Key4513, Key4514, Key4515, Key4234, Key454311, Key454312, Key4212,
-                               Key4211};
+    const KeyHandler keys[] = {Key11,     Key12,     Key13,   Key14,   Key15,   Key437,  Key438,
+                               Key4311,   Key4312,   Key4411, Key4412, Key4413, Key4414, Key4415,
+                               Key4426,   Key4511,   Key4512, Key4513, Key4514, Key4515, Key4234,
+                               Key454311, Key454312, Key4212, Key4211};
     for (KeyHandler key : keys) {
         keyIn("3");
         key();

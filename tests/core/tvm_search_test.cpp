@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "seeded_random.h"
 #include "financial/search_rounds.h"
+#include "seeded_random.h"
 #include "tvm_helpers.h"
 
 namespace {
@@ -94,10 +94,10 @@ TEST_F(TvmSearchTest, EndingASettledSearchGivesTheFullCountsOutcome)
         const Outcome full = solveRate(r, false);
         const Outcome settled = solveRate(r, true);
         EXPECT_TRUE(sameOutcome(full, settled))
-            << "n " << r.n << " i " << r.i << " PV " << r.pv << " PMT " << r.pmt << " FV " << r.fv << " begin "
-            << r.begin << " odd " << r.odd << " decimal periods " << r.decimalPeriods << ": rate " << full.fin.xI
-            << " against " << settled.fin.xI << ", report \"" << full.detail << "\" against \"" << settled.detail
-            << "\"";
+            << "n " << r.n << " i " << r.i << " PV " << r.pv << " PMT " << r.pmt << " FV " << r.fv
+            << " begin " << r.begin << " odd " << r.odd << " decimal periods " << r.decimalPeriods
+            << ": rate " << full.fin.xI << " against " << settled.fin.xI << ", report \"" << full.detail
+            << "\" against \"" << settled.detail << "\"";
         if (!full.error)
             ++solved;
         else if (full.detail.starts_with("No Solution"))

@@ -320,7 +320,8 @@ TEST_F(TvmSolverTest, ResultsOutsideTheDoubleRangeAreRefused)
         {"PV overflow", 1000, 1, 3, -1e308, 0, &TvmBrain::CalcPV, &TvmBrain::PV, "ERROR: 'PV' calculation"},
         {"PV with a discount that underflows", 1e6, -50, 3, -1, 0, &TvmBrain::CalcPV, &TvmBrain::PV,
          "ERROR: 'PV' calculation"},
-        {"PMT overflow", 1, 0, 1e308, 3, 1e308, &TvmBrain::CalcPMT, &TvmBrain::PMT, "ERROR: 'PMT' calculation"},
+        {"PMT overflow", 1, 0, 1e308, 3, 1e308, &TvmBrain::CalcPMT, &TvmBrain::PMT,
+         "ERROR: 'PMT' calculation"},
         {"n overflow", 3, 0, 1e308, -1e-10, 1e308, &TvmBrain::CalcN, &TvmBrain::N, "ERROR: 'n' calculation"},
     };
     for (const auto& c : cases) {

@@ -54,7 +54,8 @@ void DesktopTest::startApp(QSize screen, const QByteArray& settingsFile)
     const QString root = home.path();
     for (const char* sub : {".local/share", ".config", ".cache", "runtime", "Documents"})
         QDir(root).mkpath(QString::fromLatin1(sub));
-    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(root + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", root.toUtf8());
     qputenv("XDG_DATA_HOME", (root + "/.local/share").toUtf8());
     qputenv("XDG_CONFIG_HOME", (root + "/.config").toUtf8());
@@ -118,10 +119,7 @@ void DesktopTest::TearDown()
     x.stop();
 }
 
-void DesktopTest::pump(int ms)
-{
-    QTest::qWait(ms);
-}
+void DesktopTest::pump(int ms) { QTest::qWait(ms); }
 
 void DesktopTest::sendKey(unsigned long keysym, bool down, bool awaited)
 {
@@ -173,7 +171,8 @@ void DesktopTest::clickFaceKey(int keyIndex)
 {
     const KbdKeyMaster* key = face()->Key(keyIndex);
     click(key, [key] { return key->down; });
-    EXPECT_TRUE(QTest::qWaitFor([key] { return !key->down; }, kArrivalMs)) << "key " << keyIndex << " kept down";
+    EXPECT_TRUE(QTest::qWaitFor([key] { return !key->down; }, kArrivalMs))
+        << "key " << keyIndex << " kept down";
     movePointerAway();
 }
 
@@ -182,8 +181,8 @@ void DesktopTest::click(const QWidget* widget, const std::function<bool()>& pres
     x.moveMouse(globalRect(widget).center());
     pump(kKeyGapMs);
     x.mouseButton(true);
-    EXPECT_TRUE(QTest::qWaitFor(pressed, kArrivalMs)) << "the press on " << widget->objectName().toStdString()
-                                                      << " never arrived";
+    EXPECT_TRUE(QTest::qWaitFor(pressed, kArrivalMs))
+        << "the press on " << widget->objectName().toStdString() << " never arrived";
     pump(kKeyGapMs);
     x.mouseButton(false);
     pump(kKeyGapMs);
@@ -194,7 +193,8 @@ void DesktopTest::movePointerAway()
     // A screen corner outside the window, where no tooltip of it can show.
     const QRect frame = x.frameOf(window()->winId());
     const QRect screen = x.screenRect();
-    for (const QPoint corner : {screen.bottomRight(), screen.bottomLeft(), screen.topRight(), screen.topLeft()})
+    for (const QPoint corner :
+         {screen.bottomRight(), screen.bottomLeft(), screen.topRight(), screen.topLeft()})
         if (!frame.contains(corner)) {
             x.moveMouse(corner);
             break;
@@ -235,6 +235,8 @@ void DesktopTest::saveScreen(const QString& name)
 bool DesktopTest::waitForIdle()
 {
     return QTest::qWaitFor(
-        [] { return !Calculator::bPrgRun && !face()->RSTimer()->isActive() && !face()->PSETimer()->isActive(); },
+        [] {
+            return !Calculator::bPrgRun && !face()->RSTimer()->isActive() && !face()->PSETimer()->isActive();
+        },
         5000);
 }

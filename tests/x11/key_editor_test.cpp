@@ -59,11 +59,11 @@ TEST_F(KeyEditorTest, TabAndShiftTabWalkEveryControlAndAssignNothing)
         const std::set<QWidget*> reached = walk(back);
         EXPECT_EQ(Settings_Vars::keyAsciiEquiv, Settings_Vars::defaultKeyEquivalents()) << "back " << back;
         // ENTER's field is where the third Tab from "Defaults" lands.
-        const QWidget* const controls[] = {settings->kbdEquiv->efT(30), settings->ppDspBrght, settings->ppHighLight,
-                                           settings->ppNumFormat};
+        const QWidget* const controls[] = {settings->kbdEquiv->efT(30), settings->ppDspBrght,
+                                           settings->ppHighLight, settings->ppNumFormat};
         for (const QWidget* control : controls)
-            EXPECT_TRUE(reached.count(const_cast<QWidget*>(control))) << control->objectName().toStdString() << " never reached, back "
-                                                << back;
+            EXPECT_TRUE(reached.count(const_cast<QWidget*>(control)))
+                << control->objectName().toStdString() << " never reached, back " << back;
     }
     EXPECT_TRUE(settings->isVisible());
 }

@@ -22,7 +22,7 @@ struct ShiftedKey {
 };
 
 const ShiftedKey kShiftedKeys[] = {
-    {"Plus", XK_plus, "+"},  {"Times", XK_asterisk, "*"}, {"Percent", XK_percent, "%"},
+    {"Plus", XK_plus, "+"},   {"Times", XK_asterisk, "*"}, {"Percent", XK_percent, "%"},
     {"RunStop", XK_R, "R/S"}, {"Step", XK_S, "SST"},       {"RollDown", XK_D, "RDN"},
 };
 
@@ -60,7 +60,8 @@ std::string orderName(bool modifierFirst)
 
 }  // namespace
 
-class ShiftedKeyTest : public DesktopTest, public ::testing::WithParamInterface<std::tuple<ShiftedKey, bool>> {
+class ShiftedKeyTest : public DesktopTest,
+                       public ::testing::WithParamInterface<std::tuple<ShiftedKey, bool>> {
 protected:
     // "2 ENTER 3", then the key's own press and release; the face afterwards.
     QImage afterTwoEnterThree(const std::function<void()>& key)
@@ -91,7 +92,8 @@ TEST_P(ShiftedKeyTest, ShowsWhatAClickOnItsFaceKeyShows)
         saveScreen(QStringLiteral("plus-%1").arg(shiftFirst ? "shift-first" : "shift-last"));
 
     choose("mEditReset");
-    const QImage clicked = afterTwoEnterThree([&, label = key.label] { clickFaceKey(KeyHelper::keyIndex(label)); });
+    const QImage clicked =
+        afterTwoEnterThree([&, label = key.label] { clickFaceKey(KeyHelper::keyIndex(label)); });
 
     EXPECT_TRUE(clicked != entry) << "the key must change what the display shows";
     EXPECT_TRUE(typedPressed.empty()) << "key index " << typedPressed.front() << " left drawn pressed";
@@ -125,7 +127,10 @@ const Shortcut kShortcuts[] = {
     {"MemoryPanel", XK_m, [] { return Global_Variables::bWinMem; }},
 };
 
-void PrintTo(const Shortcut& shortcut, std::ostream* out) { *out << "Ctrl+" << static_cast<char>(shortcut.keysym); }
+void PrintTo(const Shortcut& shortcut, std::ostream* out)
+{
+    *out << "Ctrl+" << static_cast<char>(shortcut.keysym);
+}
 
 }  // namespace
 

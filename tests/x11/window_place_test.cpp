@@ -12,7 +12,8 @@ namespace {
 std::string text(const QRect& r)
 {
     std::ostringstream out;
-    out << r.width() << "x" << r.height() << (r.x() < 0 ? "" : "+") << r.x() << (r.y() < 0 ? "" : "+") << r.y();
+    out << r.width() << "x" << r.height() << (r.x() < 0 ? "" : "+") << r.x() << (r.y() < 0 ? "" : "+")
+        << r.y();
     return out.str();
 }
 
@@ -25,7 +26,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-const char* const kSizeCommands[] = {"mViewSmall", "mViewMedium", "mViewLarge", "mViewFull",
+const char* const kSizeCommands[] = {"mViewSmall", "mViewMedium", "mViewLarge",  "mViewFull",
                                      "mViewPlus5", "mViewPlus5",  "mViewMinus5", "mViewSmall"};
 
 }  // namespace
@@ -70,7 +71,10 @@ TEST_P(ViewSizeTest, EverySizeKeepsTheWindowInside)
         choose(command);
         expectInside(command);
     }
-    saveScreen(QStringLiteral("sizes-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(panels ? "panels" : "face"));
+    saveScreen(QStringLiteral("sizes-%1x%2-%3")
+                   .arg(screen.width())
+                   .arg(screen.height())
+                   .arg(panels ? "panels" : "face"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewSizeTest,

@@ -72,8 +72,8 @@ std::vector<long> rootProperty(Display* connection, const char* name, Atom type,
     int format = 0;
     unsigned long got = 0, after = 0;
     unsigned char* data = nullptr;
-    XGetWindowProperty(connection, DefaultRootWindow(connection), XInternAtom(connection, name, False), 0, count,
-                       False, type, &actual, &format, &got, &after, &data);
+    XGetWindowProperty(connection, DefaultRootWindow(connection), XInternAtom(connection, name, False), 0,
+                       count, False, type, &actual, &format, &got, &after, &data);
     std::vector<long> values;
     if (data && format == 32)
         values.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + got);
@@ -88,10 +88,7 @@ bool exited(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == pid; }
 
 XSession::~XSession() { stop(); }
 
-bool XSession::start(QSize screen)
-{
-    return startServer(screen) && startWindowManager();
-}
+bool XSession::start(QSize screen) { return startServer(screen) && startWindowManager(); }
 
 bool XSession::startServer(QSize screen)
 {
@@ -102,9 +99,9 @@ bool XSession::startServer(QSize screen)
     }
     const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
     // -displayfd: the server picks a free display and writes its number to us.
-    server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp",
-                     "-noreset"},
-                    fds[1]);
+    server_ = spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp", "-noreset"},
+        fds[1]);
     close(fds[1]);
     std::string number;
     pollfd wait{fds[0], POLLIN, 0};
@@ -167,15 +164,13 @@ void XSession::stop()
     end(server_);
 }
 
-unsigned XSession::keycodeOf(unsigned long keysym)
-{
-    return XKeysymToKeycode(connection_, keysym);
-}
+unsigned XSession::keycodeOf(unsigned long keysym) { return XKeysymToKeycode(connection_, keysym); }
 
 bool XSession::needsShift(unsigned long keysym)
 {
     const KeyCode code = static_cast<KeyCode>(keycodeOf(keysym));
-    return XkbKeycodeToKeysym(connection_, code, 0, 0) != keysym && XkbKeycodeToKeysym(connection_, code, 0, 1) == keysym;
+    return XkbKeycodeToKeysym(connection_, code, 0, 0) != keysym &&
+           XkbKeycodeToKeysym(connection_, code, 0, 1) == keysym;
 }
 
 void XSession::keyDown(unsigned long keysym)
@@ -199,8 +194,8 @@ void XSession::activate(unsigned long window)
     event.xclient.format = 32;
     event.xclient.data.l[0] = 2;  // from a pager: the user's own request
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(connection_, DefaultRootWindow(connection_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(connection_, DefaultRootWindow(connection_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
     sync();
 }
 
@@ -257,7 +252,4 @@ QRect XSession::workArea()
     return {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
 }
 
-void XSession::sync()
-{
-    XSync(connection_, False);
-}
+void XSession::sync() { XSync(connection_, False); }
