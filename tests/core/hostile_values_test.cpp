@@ -79,7 +79,7 @@ TEST_F(HostileValuesTest, ProgramLineAtTheEndsOfTheIntegerRange)
         EXPECT_EQ(afterKeys(c.hostile, c.programMode, c.keys), expected);
         EXPECT_EQ(dialogs.errors, expectedReports);
     }
-    // The two wraps land where the Parts put them.
+    // The two wraps land on the last line, as BST and recording wrap.
     EXPECT_EQ(afterKeys(kLowest, false, "g BST").prgLine, 999);
     EXPECT_EQ(afterKeys(kHighest, true, "1").prgLine, 999);
     EXPECT_EQ(dialogs.errors,
