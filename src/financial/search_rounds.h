@@ -7,6 +7,11 @@ namespace SearchRounds {
 // state already seen) would repeat that round to the end of its count, so it ends
 // there with the result the full count gives. Tests turn this off to run every
 // round and compare.
+struct Options {
+    bool stopWhenSettled = true;
+};
+
+// Being replaced by Options passed to each search.
 inline bool stopWhenSettled = true;
 
 }  // namespace SearchRounds
