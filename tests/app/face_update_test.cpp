@@ -83,20 +83,20 @@ TEST_F(FaceUpdate, ARunKeepsTheRunningTextOnTheDisplay)
 
 TEST_F(FaceUpdate, TheOpenEventDrawsTheCurrentTextOnce)
 {
-    auto face = std::make_unique<RecordingCalc>();
+    auto made = std::make_unique<RecordingCalc>();
     Calculator::dspLine = " 42.00";
-    face->Event_Open();
-    face->Event_Open();
-    EXPECT_EQ(face->drawn, std::vector<std::string>{" 42.00"});
+    made->Event_Open();
+    made->Event_Open();
+    EXPECT_EQ(made->drawn, std::vector<std::string>{" 42.00"});
     // Before the first update every annunciator shows its designed text.
-    EXPECT_EQ(face->lblSequence()->text(), "STO+_");
-    EXPECT_EQ(face->lblBeg()->text(), "BEGIN");
-    EXPECT_FALSE(face->lblF()->isHidden());
-    EXPECT_FALSE(face->RSTimer()->isActive());
-    EXPECT_FALSE(face->PSETimer()->isActive());
-    EXPECT_EQ(face->RSTimer()->interval(), 100);
-    EXPECT_EQ(face->PSETimer()->interval(), 2000);
-    EXPECT_TRUE(face->PSETimer()->isSingleShot());
+    EXPECT_EQ(made->lblSequence()->text(), "STO+_");
+    EXPECT_EQ(made->lblBeg()->text(), "BEGIN");
+    EXPECT_FALSE(made->lblF()->isHidden());
+    EXPECT_FALSE(made->RSTimer()->isActive());
+    EXPECT_FALSE(made->PSETimer()->isActive());
+    EXPECT_EQ(made->RSTimer()->interval(), 100);
+    EXPECT_EQ(made->PSETimer()->interval(), 2000);
+    EXPECT_TRUE(made->PSETimer()->isSingleShot());
 }
 
 TEST(FaceInstance, OneFaceAndTheNullFaceAfterIt)

@@ -77,6 +77,6 @@ TEST_P(GuiClipboard, TheResetForgetsTheLastCopy)
 
 INSTANTIATE_TEST_SUITE_P(Locales, GuiClipboard,
                          ::testing::Values(Locale{"de_DE", 1234}, Locale{"fr_FR", 1.234}, Locale{"C", 1.234}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_P(KeyEquivTyping, RenewsTableFieldsAndTooltipsOrRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyEquivTyping, ::testing::ValuesIn(typingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using KeyEquivEditing = KeyEquivTest;
 
@@ -239,6 +239,6 @@ TEST_P(KeyEquivClear, RemovesOnlyTheShownCodeOfTheSelectedKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, KeyEquivClear, ::testing::ValuesIn(clearCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -187,12 +187,12 @@ private:
 TEST_F(SettingsTest, ConfirmationsInARowAreSpokenInOrderNoneCut)
 {
     SteppedEngine* engine = nullptr;
-    QueuedSpeech speech([&engine] {
+    QueuedSpeech queued([&engine] {
         auto made = std::make_unique<SteppedEngine>();
         engine = made.get();
         return made;
     });
-    Global_Variables::objSpeech = &speech;
+    Global_Variables::objSpeech = &queued;
     Settings_Vars::bSpeak = true;
     SettingsWindow* window = openWindow();  // speaks "Program Insert line mode"
     ASSERT_NE(engine, nullptr);

@@ -80,10 +80,11 @@ std::string panesName(bool tape, bool mem)
 TEST_F(ShellScreen, EverySizeCommandKeepsTheWindowOnTheScreen)
 {
     start();
-    for (const auto& [tape, mem] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
-        Global_Variables::bWinTape = tape;
-        Global_Variables::bWinMem = mem;
-        const std::string panes = panesName(tape, mem);
+    for (const auto& [withTape, withMem] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        Global_Variables::bWinTape = withTape;
+        Global_Variables::bWinMem = withMem;
+        const std::string panes = panesName(withTape, withMem);
         for (const auto& [name, scale] :
              {std::pair{"mViewSmall", 0.25}, {"mViewMedium", 0.4}, {"mViewLarge", 0.5}}) {
             choose(name);

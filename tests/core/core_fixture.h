@@ -27,11 +27,11 @@ inline std::ostream& operator<<(std::ostream& out, const TapeRow& row)
 
 namespace Calculator {
 // What a failed comparison of two memories shows.
-inline void PrintTo(const Memory& memory, std::ostream* out)
+inline void PrintTo(const Memory& m, std::ostream* out)
 {
-    *out << "{line " << memory.prgLine << ", X " << memory.Stk[1] << ", Y " << memory.Stk[2] << ", display \""
-         << memory.dspLine << "\", entry \"" << memory.editNum << "\", undo records "
-         << memory.UndoStack.size() << ", PV " << memory.fin.PV << "}";
+    *out << "{line " << m.prgLine << ", X " << m.Stk[1] << ", Y " << m.Stk[2] << ", display \"" << m.dspLine
+         << "\", entry \"" << m.editNum << "\", undo records " << m.UndoStack.size() << ", PV " << m.fin.PV
+         << "}";
 }
 }  // namespace Calculator
 
