@@ -46,15 +46,25 @@ static void BM_TvmSolveRateByScan(benchmark::State& state)
 BENCHMARK(BM_TvmSolveRateByScan);
 
 // f AMORT over the largest count of periods it takes: one step per period.
-static void BM_AmortizeMostPeriods(benchmark::State& state)
+static void amortizeMostPeriods(benchmark::State& state, double i, double pv, double pmt)
 {
     resetCalculator();
     TvmBrain& fin = *Calculator::Fin;
     for (auto _ : state) {
-        setRegisters(0, 0.5, 100000, -600, 0);
+        setRegisters(0, i, pv, pmt, 0);
         Calculator::Stk[1] = 100000;
         Calculator::Key4211();
         benchmark::DoNotOptimize(fin.PV);
     }
 }
+
+static void BM_AmortizeMostPeriods(benchmark::State& state) { amortizeMostPeriods(state, 0.5, 100000, -600); }
 BENCHMARK(BM_AmortizeMostPeriods)->Unit(benchmark::kMillisecond);
+
+// A payment far below the interest: the balance grows to the top of the double range.
+static void BM_AmortizeGrowingBalance(benchmark::State& state) { amortizeMostPeriods(state, 0.69, 1000, -1); }
+BENCHMARK(BM_AmortizeGrowingBalance)->Unit(benchmark::kMillisecond);
+
+// A balance of 1e99 and up, where every rounding meets a long integer part.
+static void BM_AmortizeHugeBalance(benchmark::State& state) { amortizeMostPeriods(state, 0.69, 1e99, -1); }
+BENCHMARK(BM_AmortizeHugeBalance)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,12 @@ inline constexpr int kMaxDecimals = 17;
 // decimals may be negative, for rounding to tens, hundreds and so on.
 bool isExactTie(double magnitude, int decimals);
 
+// The double nearest to value rounded to `decimals` (clamped to 0..kMaxDecimals),
+// exact halfway cases away from zero: what reading back the fixed text of the value
+// gives, bit for bit, signed zeros included, without writing the text. Infinities
+// and NaN come back unchanged.
+double roundHalfAway(double value, int decimals);
+
 // Cuts a digit text ("-", digits, at most one ".") to its first `length` characters,
 // rounding half away from zero: the cut-off part counts as half or more when its
 // first digit is 5 or more. A point left at the end goes too. Returns true when a

@@ -233,11 +233,6 @@ std::string scientific(double value, int decimals)
     return parts.mantissa;
 }
 
-double roundHalfAway(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return value;
-    return parseNumber(fixed(value, decimals));
-}
+double roundHalfAway(double value, int decimals) { return ExactRounding::roundHalfAway(value, decimals); }
 
 }  // namespace NumberText
