@@ -10,6 +10,7 @@
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/gui_interfaces.h"
+#include "engine/last_fn_codes.h"
 #include "engine/program_exec.h"
 #include "engine/program_memory.h"
 #include "engine/program_text.h"
@@ -73,7 +74,7 @@ void keyUpAction()
 {
     Global_Methods::PlaySound(1);
     Global_Variables::buUpEvent = false;
-    const bool stepping = Calculator::LastFn == "SST";
+    const bool stepping = Calculator::LastFn == Calculator::LastFnCode::Sst;
     if (stepping)
         Calculator::LastFn.clear();
     if (Calculator::bPrgMode) {

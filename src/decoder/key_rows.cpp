@@ -9,6 +9,7 @@
 #include "engine/calculator.h"
 #include "engine/entry_keys.h"
 #include "engine/global_variables.h"
+#include "engine/last_fn_codes.h"
 #include "engine/mode_keys.h"
 #include "engine/program_exec.h"
 #include "engine/program_memory.h"
@@ -23,15 +24,15 @@ using Global_Variables::objCalc;
 
 // Pending prefix codes as the rows compare them.
 constexpr Pending kAny{false, ""};
-constexpr Pending kF{true, "42"};
-constexpr Pending kG{true, "43"};
-constexpr Pending kSto{false, "44"};  // STO, STO with an operator, STO point
-constexpr Pending kRcl{false, "45"};  // RCL, RCL with an operator, RCL point, RCL g
-constexpr Pending kStoOnly{true, "44"};
-constexpr Pending kRclOnly{true, "45"};
-constexpr Pending kRclG{false, "45|43"};
-constexpr Pending kGto{true, "43|33"};
-constexpr Pending kGtoPoint{true, "43|33|48"};
+constexpr Pending kF{true, LastFnCode::F};
+constexpr Pending kG{true, LastFnCode::G};
+constexpr Pending kSto{false, LastFnCode::Sto};  // STO, STO with an operator, STO point
+constexpr Pending kRcl{false, LastFnCode::Rcl};  // RCL, RCL with an operator, RCL point, RCL g
+constexpr Pending kStoOnly{true, LastFnCode::Sto};
+constexpr Pending kRclOnly{true, LastFnCode::Rcl};
+constexpr Pending kRclG{false, LastFnCode::RclG};
+constexpr Pending kGto{true, LastFnCode::Gto};
+constexpr Pending kGtoPoint{true, LastFnCode::GtoPoint};
 
 constexpr Row rec(int code, Pending pending, const char* spoken, Action runAction = nullptr)
 {
@@ -114,11 +115,11 @@ constexpr Action switchOnOff = [](const Press&) {
 };
 constexpr Action pressF = [](const Press&) {
     Key42();
-    lblSeq = LastFn == "42" ? "FIX _" : "";
+    lblSeq = LastFn == LastFnCode::F ? "FIX _" : "";
 };
 constexpr Action pressG = [](const Press&) {
     Key43();
-    lblSeq = LastFn == "45|43" ? "RCL G _" : "";
+    lblSeq = LastFn == LastFnCode::RclG ? "RCL G _" : "";
 };
 constexpr Action setSci = [](const Press&) { Key4248(); };
 constexpr Action dimmer = [](const Press&) { changeBrightness(-1); };
@@ -134,12 +135,12 @@ constexpr Action backStep = [](const Press&) {
 constexpr Action singleStep = [](const Press&) {
     Key32();
     showWhileHeld();
-    LastFn = "SST";
+    LastFn = LastFnCode::Sst;
 };
 constexpr Action clearProgram = [](const Press&) { Key4233(); };
 // Digits of an abandoned GTO must not count toward this one.
 constexpr Action startGto = [](const Press&) {
-    LastFn = "43|33";
+    LastFn = LastFnCode::Gto;
     lblSeq = "GTO___";
     parVal.clear();
 };
@@ -183,13 +184,13 @@ constexpr Row kRows[] = {
     act(41, kAny, "", switchOnOff),
     act(42, kAny, "F functions", pressF),
     act(43, kAny, "G functions", pressG),
-    pfx(44, kAny, "Store", "44", "STO_"),
-    pfx(45, kAny, "Recall", "45", "RCL_"),
+    pfx(44, kAny, "Store", LastFnCode::Sto, "STO_"),
+    pfx(45, kAny, "Recall", LastFnCode::Rcl, "RCL_"),
     rec(48, kF, "Set Scientific format", setSci),
     rec(48, kG, "Standard deviation"),
-    pfx(48, kGto, "point", "43|33|48", "GTO.___"),
-    pfx(48, kStoOnly, "point", "44|48", "STO 1_"),
-    pfx(48, kRclOnly, "point", "45|48", "RCL 1_"),
+    pfx(48, kGto, "point", LastFnCode::GtoPoint, "GTO.___"),
+    pfx(48, kStoOnly, "point", LastFnCode::StoPoint, "STO 1_"),
+    pfx(48, kRclOnly, "point", LastFnCode::RclPoint, "RCL 1_"),
     rec(48, kAny, "point"),
 
     // Top row.

@@ -1,25 +1,26 @@
 #include "decoder/prefix_keys.h"
 
 #include "engine/calculator.h"
+#include "engine/last_fn_codes.h"
 
 namespace Calculator {
 
 void Key42()
 {
-    if (LastFn == "42")
+    if (LastFn == LastFnCode::F)
         LastFn.clear();
     else
-        LastFn = "42";
+        LastFn = LastFnCode::F;
 }
 
 void Key43()
 {
-    if (LastFn == "45")
-        LastFn = "45|43";
-    else if (LastFn == "43")
+    if (LastFn == LastFnCode::Rcl)
+        LastFn = LastFnCode::RclG;
+    else if (LastFn == LastFnCode::G)
         LastFn.clear();
     else
-        LastFn = "43";
+        LastFn = LastFnCode::G;
 }
 
 }  // namespace Calculator

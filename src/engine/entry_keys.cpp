@@ -5,6 +5,7 @@
 #include "engine/calculator.h"
 #include "engine/display_line.h"
 #include "engine/global_methods.h"
+#include "engine/last_fn_codes.h"
 #include "engine/mode_keys.h"
 #include "engine/number_text.h"
 #include "engine/settings_vars.h"
@@ -15,11 +16,9 @@ namespace Calculator {
 namespace {
 
 // Σ+ leaves its marker for the next Σ+ or Σ−; keying in the next data point must not lose it.
-constexpr const char* kSigmaMarker = "49";
-
 void setLastFnKeepingSigma(const char* value)
 {
-    if (LastFn != kSigmaMarker)
+    if (LastFn != LastFnCode::SigmaPlus)
         LastFn = value;
 }
 
@@ -82,7 +81,7 @@ void Key48()
 {
     if (!bEdit) {
         startEntry("+0.");
-        setLastFnKeepingSigma("48");
+        setLastFnKeepingSigma(LastFnCode::Point);
         Stk[1] = 0.0;
         bLift = true;
         DisplayEdit();
@@ -161,7 +160,7 @@ void DelDigit()
 
 void Key35()
 {
-    if (LastFn == "35") {
+    if (LastFn == LastFnCode::Clx) {
         UndoStack.clear();
         Stk[1] = 0.0;
         EndOfEditing();
@@ -169,7 +168,7 @@ void Key35()
         addUndoRecord("STK|1|" + undoValue(Stk[1]));
         Stk[1] = 0.0;
         EndOfEditing();
-        LastFn = "35";
+        LastFn = LastFnCode::Clx;
         bUndo = true;
     }
     bLift = false;
@@ -182,7 +181,7 @@ void Key36()
     Global_Methods::printTape("[ ENTER ]", Global_Methods::displayOfX());
     EndOfEditing();
     bLift = false;
-    LastFn = "36";
+    LastFn = LastFnCode::Enter;
 }
 
 std::vector<StepRow> entryStepRows()

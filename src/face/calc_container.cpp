@@ -14,6 +14,7 @@
 #include "engine/entry_keys.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
+#include "engine/last_fn_codes.h"
 #include "engine/program_run.h"
 #include "engine/settings_vars.h"
 #include "face/assets.h"
@@ -328,8 +329,8 @@ void CalcContainer::UpdateDisplay()
     repaintFrame();
     for (QWidget* widget : std::array<QWidget*, 4>{Display_, lblBeg_, lblMDY_, lblSequence_})
         widget->show();
-    lblF_->setVisible(Calculator::LastFn == "42");
-    lblG_->setVisible(Calculator::LastFn == "43");
+    lblF_->setVisible(Calculator::LastFn == Calculator::LastFnCode::F);
+    lblG_->setVisible(Calculator::LastFn == Calculator::LastFnCode::G);
     lblBeg_->setText(Calculator::Fin->Begin ? QStringLiteral("BEGIN") : QStringLiteral("END"));
     lblMDY_->setText(QString::fromStdString(Settings_Vars::fDate));
     lblSequence_->setText(QString::fromStdString(Calculator::lblSeq));

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "engine/calculator.h"
+#include "engine/last_fn_codes.h"
 #include "engine/settings_vars.h"
 #include "face/assets.h"
 
@@ -37,7 +38,7 @@ QHash<CopyKey, QPixmap>& scaledCopies()
 QPixmap keyboardPicture()
 {
     const bool d = Settings_Vars::bDelDigit;
-    if (pending("42"))
+    if (pending(Calculator::LastFnCode::F))
         return d ? FaceAssets::KxDxF() : FaceAssets::KxCxF();
     return d ? FaceAssets::KxDxN() : FaceAssets::KxCxN();
 }
@@ -45,7 +46,7 @@ QPixmap keyboardPicture()
 QPixmap keyPicture()
 {
     const bool d = Settings_Vars::bDelDigit;
-    if (pending("43"))
+    if (pending(Calculator::LastFnCode::G))
         return d ? FaceAssets::KxDxG() : FaceAssets::KxCxG();
     return keyboardPicture();
 }

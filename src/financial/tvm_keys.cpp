@@ -5,6 +5,7 @@
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
+#include "engine/last_fn_codes.h"
 #include "engine/settings_vars.h"
 #include "financial/tvm_brain.h"
 
@@ -37,11 +38,11 @@ constexpr RegisterKey kRegisterKeys[] = {
 void registerKey(const RegisterKey& key)
 {
     Global_Variables::errTitle = key.title;
-    if (LastFn != kTvmMarker) {
+    if (LastFn != LastFnCode::Tvm) {
         Fin->*key.reg = Stk[1];
         printTape(key.storeLine, displayOfX());
         EndOfEditing();
-        LastFn = kTvmMarker;
+        LastFn = LastFnCode::Tvm;
         return;
     }
     // A failed solve keeps the marker, so pressing the key again solves again.
@@ -55,14 +56,14 @@ void registerKey(const RegisterKey& key)
     Stk[1] = Fin->*key.reg;
     printTape(key.solveLine, displayOfX());
     EndOfEditing();
-    LastFn = kTvmMarker;
+    LastFn = LastFnCode::Tvm;
 }
 
 // Ends a TVM mode or conversion key: the next register key solves.
 void endTvmKey(const char* tapeKeys, const std::string& tapeText)
 {
     EndOfEditing();
-    LastFn = kTvmMarker;
+    LastFn = LastFnCode::Tvm;
     printTape(tapeKeys, tapeText);
 }
 
@@ -143,7 +144,7 @@ void Key4234()
 {
     printPendingEntry();
     UndoStack.clear();
-    if (LastFn == kClearFinMarker) {
+    if (LastFn == LastFnCode::ClearFin) {
         // The same clearing step twice in a row in a program clears nothing more.
         EndOfEditing();
     } else {
@@ -155,7 +156,7 @@ void Key4234()
             addUndoRecord(std::string("FIN|") + record.field + "|" + undoValue(record.value));
         Fin->ClearTvmData();
         EndOfEditing();
-        LastFn = kClearFinMarker;
+        LastFn = LastFnCode::ClearFin;
         bUndo = true;
     }
     printTape("Clear [ FIN ]", "");

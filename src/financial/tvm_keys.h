@@ -5,11 +5,6 @@
 
 namespace Calculator {
 
-// The two-press marker the nine TVM keys leave: the next register key solves.
-inline constexpr const char* kTvmMarker = "TVM";
-// The two-press marker of a CLEAR FIN that cleared.
-inline constexpr const char* kClearFinMarker = "42|34";
-
 void Key11();  // n
 void Key12();  // i
 void Key13();  // PV

@@ -6,6 +6,7 @@
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
+#include "engine/last_fn_codes.h"
 #include "engine/number_text.h"
 
 namespace Calculator {
@@ -126,7 +127,7 @@ void Key4548()
 void Key4235()
 {
     UndoStack.clear();
-    if (LastFn == "42|35") {
+    if (LastFn == LastFnCode::ClearReg) {
         // A second CLEAR REG in a row (a program step) clears nothing more.
         EndOfEditing();
     } else {
@@ -146,7 +147,7 @@ void Key4235()
         addUndoRecord("FIN|FV|" + undoValue(Fin->FV));
         Fin->ClearTvmData();
         EndOfEditing();
-        LastFn = "42|35";
+        LastFn = LastFnCode::ClearReg;
         bUndo = true;
     }
     Global_Methods::printTape("Clear [ REG ]", Global_Methods::displayOfX());

@@ -5,6 +5,7 @@
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
+#include "engine/last_fn_codes.h"
 #include "operations/register_keys.h"
 
 namespace Calculator {
@@ -19,10 +20,6 @@ double& sumX2() { return StoReg[3]; }
 double& sumY() { return StoReg[4]; }
 double& sumY2() { return StoReg[5]; }
 double& sumXY() { return StoReg[6]; }
-
-// Left by Σ+ and RCL Σ+: the y still in Y was counted already.
-const char* const kSumMarker = "49";
-const char* const kClearSumsMarker = "42|32";
 
 // n·Σx² − (Σx)², n·Σy² − (Σy)², n·Σxy − Σy·Σx, each product rounded first.
 double spreadX() { return sumX2() * n() - sumX() * sumX(); }
@@ -49,7 +46,7 @@ void endWithSumMarker()
 {
     EndOfEditing();
     bLift = false;
-    LastFn = kSumMarker;
+    LastFn = LastFnCode::SigmaPlus;
 }
 
 void printX(const char* keys) { Global_Methods::printTape(keys, Global_Methods::Display(Stk[1])); }
@@ -87,7 +84,7 @@ void Key49()
     n() = n() + 1;
     sumX() = x + sumX();
     sumX2() = x * x + sumX2();
-    if (LastFn != kSumMarker) {
+    if (LastFn != LastFnCode::SigmaPlus) {
         sumY() = y + sumY();
         sumY2() = y * y + sumY2();
         sumXY() = y * x + sumXY();
@@ -106,7 +103,7 @@ void Key4349()
     n() = n() - 1;
     sumX() = sumX() - x;
     sumX2() = sumX2() - x * x;
-    if (LastFn != kSumMarker) {
+    if (LastFn != LastFnCode::SigmaPlus) {
         sumY() = sumY() - y;
         sumY2() = sumY2() - y * y;
         sumXY() = sumXY() - y * x;
@@ -197,7 +194,7 @@ void Key4549()
 void Key4232()
 {
     UndoStack.clear();
-    if (LastFn == kClearSumsMarker) {
+    if (LastFn == LastFnCode::ClearSums) {
         // A second CLEAR Σ in a row (a program step) clears nothing more.
         EndOfEditing();
     } else {
@@ -211,7 +208,7 @@ void Key4232()
             Stk[static_cast<std::size_t>(i)] = 0;
         }
         EndOfEditing();
-        LastFn = kClearSumsMarker;
+        LastFn = LastFnCode::ClearSums;
         bUndo = true;
     }
     printX("Clear [ ∑ ]");
