@@ -51,7 +51,7 @@ void BM_HugeStepRunTick(benchmark::State& state)
     if (Calculator::prgLine != 2 || !Global_Variables::bError)
         state.SkipWithError("the tick did not execute the step");
 }
-BENCHMARK(BM_HugeStepRunTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HugeStepRunTick)->Unit(benchmark::kMicrosecond);
 
 // SST in program mode from line 0 onto the step, with trace printing off and on.
 void BM_HugeStepProgramSst(benchmark::State& state)
@@ -65,7 +65,7 @@ void BM_HugeStepProgramSst(benchmark::State& state)
     if (Calculator::prgLine != 1)
         state.SkipWithError("SST did not reach the step");
 }
-BENCHMARK(BM_HugeStepProgramSst)->Arg(0)->Arg(1)->ArgNames({"trace"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HugeStepProgramSst)->Arg(0)->Arg(1)->ArgNames({"trace"})->Unit(benchmark::kMicrosecond);
 
 // BST in program mode from line 2 back onto the step, with trace printing off and on.
 void BM_HugeStepProgramBst(benchmark::State& state)
@@ -80,6 +80,6 @@ void BM_HugeStepProgramBst(benchmark::State& state)
     if (Calculator::prgLine != 1)
         state.SkipWithError("BST did not reach the step");
 }
-BENCHMARK(BM_HugeStepProgramBst)->Arg(0)->Arg(1)->ArgNames({"trace"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HugeStepProgramBst)->Arg(0)->Arg(1)->ArgNames({"trace"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
