@@ -8,24 +8,24 @@
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "engine/number_text.h"
+#include "engine/report_text.h"
 
 namespace ProgramStep {
 
 Fields split(std::string_view step)
 {
     Fields fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = step.find('|', start);
-        const std::string_view part =
-            step.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-        if (fields.count < fields.field.size())
-            fields.field[fields.count] = part;
-        ++fields.count;
+    while (fields.count < fields.field.size()) {
+        const std::size_t bar = step.substr(0, kMaxFieldBytes + 1).find('|');
+        const std::size_t length = bar == std::string_view::npos ? step.size() : bar;
+        if (length > kMaxFieldBytes)
+            break;
+        fields.field[fields.count++] = step.substr(0, length);
         if (bar == std::string_view::npos)
             return fields;
-        start = bar + 1;
+        step.remove_prefix(bar + 1);
     }
+    return {.count = kManyFields};
 }
 
 std::int64_t operationKey(std::string_view first, std::string_view second)
@@ -58,6 +58,11 @@ std::string threeDigits(std::int64_t line)
 namespace {
 
 using ProgramStep::Fields;
+
+// The widest display has 17 cells (16 digits and the sign) and room for a separator
+// after each. A program line longer than that, from a file, is cut with "…" past all
+// a display can show.
+constexpr std::size_t kShownLineChars = 2 * (16 + 1) + 1;
 
 // Length in characters, not bytes: a step read from a file may hold any text.
 std::size_t charCount(std::string_view text)
@@ -197,7 +202,7 @@ std::string CodeToKeySeq(const std::string& step)
     }
     case 2: return twoFieldText(f);
     case 3: return threeFieldText(step, f);
-    default: return step;
+    default: return ReportText::cut(step);
     }
 }
 
@@ -215,7 +220,8 @@ void DisplayPrg()
         return;
 
     const Fields f = ProgramStep::split(step);
-    std::string_view a, b, c = step;
+    // A step that names no operation shows itself, as much of it as a display holds.
+    std::string_view a, b, c = ReportText::prefix(step, kShownLineChars);
     if (f.count == 3) {
         a = f.field[0];
         b = f.field[1];
@@ -235,7 +241,7 @@ void DisplayPrg()
     } else {
         text.append(cLength == 2 ? "     " : "      ").append(c);
     }
-    dspLine += text;
+    dspLine = ReportText::cut(dspLine + text, kShownLineChars);
     Global_Methods::printTape(CodeToKeySeq(step), dspLine);
 }
 

@@ -19,10 +19,16 @@ void DisplayPrg();
 // Reading a step's fields, shared by the step texts and by step execution.
 namespace ProgramStep {
 
-// A step split at "|". Only the first four fields are kept: a step of four or
-// more fields names no operation, so count is all that matters about the rest.
+// A step split at "|": one, two or three fields that may name an operation, or
+// kManyFields for a step that names none because it has four or more fields or a
+// field longer than any key code is written. Such a step stands for itself, and the
+// split never reads more of it than the first kMaxFieldBytes + 1 bytes of each of
+// its first three fields, however long it is (a file may bring megabytes).
+inline constexpr std::size_t kManyFields = 4;
+inline constexpr std::size_t kMaxFieldBytes = 32;
+
 struct Fields {
-    std::array<std::string_view, 4> field{};
+    std::array<std::string_view, 3> field{};  // the fields while count is 1 to 3
     std::size_t count = 0;
 };
 

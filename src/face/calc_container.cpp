@@ -256,7 +256,7 @@ void CalcContainer::DspNumber(const std::string& text)
     const int digits = Settings_Vars::digits();
     QPixmap picture(DisplayGlyphs::pictureWidth(digits), DisplayGlyphs::kPictureHeight);
     picture.fill(Qt::transparent);
-    dspGlyphs_ = DisplayGlyphs::layout(QString::fromStdString(text));
+    dspGlyphs_ = DisplayGlyphs::layout(DisplayGlyphs::shownText(text, digits));
     {
         QPainter painter(&picture);
         for (const DisplayGlyphs::Placement& glyph : dspGlyphs_)

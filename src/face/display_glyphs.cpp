@@ -1,9 +1,17 @@
 #include "face/display_glyphs.h"
 
+#include "engine/report_text.h"
 #include "face/assets.h"
 #include "face/face_design.h"
 
 namespace DisplayGlyphs {
+
+QString shownText(std::string_view text, int nDigits)
+{
+    // A program line from a file can be megabytes long, each character a glyph to place.
+    const std::string_view shown = ReportText::prefix(text, 2 * static_cast<std::size_t>(nDigits + 1));
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
 
 Accessor glyphOf(char32_t c)
 {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace DisplayGlyphs {
@@ -30,6 +31,9 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+// The start of a display text that can reach the picture of nDigits digits: a cell
+// and a separator after each of its cells. Whatever lies beyond runs off the picture.
+QString shownText(std::string_view text, int nDigits);
 // The glyph picture of one character (by code point); unknown characters are blank.
 Accessor glyphOf(char32_t c);
 // Every character's picture and place, in text order; a text longer than the

@@ -32,13 +32,23 @@ int TapeModel::rowCount(const QModelIndex& parent) const
 
 int TapeModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
+QString TapeModel::shownText(const QString& text)
+{
+    if (text.size() <= kShownChars)
+        return text;
+    qsizetype kept = kShownChars - 1;
+    if (text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.first(kept) + u'\u2026';
+}
+
 QVariant TapeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole) {
         const TapeLine& row = rows_[static_cast<std::size_t>(index.row())];
-        return index.column() == 0 ? row.keys : row.text;
+        return shownText(index.column() == 0 ? row.keys : row.text);
     }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignment);

@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "engine/gui_interfaces.h"
+#include "engine/report_text.h"
 #include "panels/tape_file.h"
 
 class QLabel;
@@ -16,10 +17,18 @@ class QTableView;
 class FilledRect;
 class buToolMaster;
 
-// The rows of the tape, newest last; a full tape drops its oldest rows.
+// The rows of the tape, newest last; a full tape drops its oldest rows. A row is
+// kept whole, for the file and the clipboard, and shown by its start.
 class TapeModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // A cell shows at most as many UTF-16 units as the core puts into a tape line, far
+    // more than fit: a row of a tape file can be megabytes long, and the list lays out
+    // every character it is given.
+    static constexpr auto kShownChars = static_cast<qsizetype>(ReportText::kMaxChars);
+    // The text itself, or its first kShownChars - 1 units (never half a character) and "…".
+    static QString shownText(const QString& text);
+
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

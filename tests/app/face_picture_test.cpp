@@ -126,6 +126,16 @@ TEST(FaceGlyphLayout, TextToPicturesAndPlaces)
         EXPECT_EQ(DisplayGlyphs::layout(QString::fromUtf8(c.text)), c.placements) << c.text;
 }
 
+// A cell and a separator after each of the display's cells; a program line from a
+// file may hold megabytes more.
+TEST(FaceGlyphLayout, OnlyTheStartOfALongTextIsLaidOut)
+{
+    EXPECT_EQ(DisplayGlyphs::shownText(std::string(4'000'000, '|'), 10), QString(22, u'|'));
+    EXPECT_EQ(DisplayGlyphs::shownText(std::string(40, '1'), 16), QString(34, u'1'));
+    EXPECT_EQ(DisplayGlyphs::shownText("\u00f7\u00f7\u00f7", 10), QString::fromUtf8("\u00f7\u00f7\u00f7"));
+    EXPECT_EQ(DisplayGlyphs::shownText(" 1,234,567,890.", 10), QStringLiteral(" 1,234,567,890."));
+}
+
 TEST_F(FacePictures, GlyphsAreDrawnAtTheirCells)
 {
     calc->DspNumber("-1.5");

@@ -139,6 +139,26 @@ TEST_F(PanelsTape, CopyJoinsCellsByTabAndRowsByALoneCarriageReturn)
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
 }
 
+// A row of megabytes, as a tape file can bring one: kept whole for the clipboard and
+// the file, shown by its start (the list lays out every character it is given).
+TEST_F(PanelsTape, AHugeRowIsKeptWholeAndShownByItsStart)
+{
+    const QString bars(4'000'000, u'|');
+    const QString astral = QString(198, u'x') + QString::fromUtf8("\U0001F600yy");
+    const QString fits(200, u'y');
+    paperTape->PrintKey(bars.toStdString(), astral.toStdString());
+    paperTape->PrintKey(fits.toStdString(), "");
+    const QAbstractItemModel* model = paperTape->lbList()->model();
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), QString(199, u'|') + u'\u2026');
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), QString(198, u'x') + u'\u2026')
+        << "never half a character";
+    EXPECT_EQ(model->data(model->index(1, 0)).toString(), fits);
+    EXPECT_TRUE(tapeRows()[0] == (TapeLine{bars, astral}));
+    EXPECT_FALSE(paperTape->lbList()->viewport()->grab().isNull());
+    press(paperTape->buCopy());
+    EXPECT_TRUE(QApplication::clipboard()->text() == bars + u'\t' + astral + u'\r' + fits + u'\t');
+}
+
 TEST_F(PanelsTape, ClearEmptiesTheTapeOnly)
 {
     paperTape->PrintKey("a", "b");

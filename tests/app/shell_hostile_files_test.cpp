@@ -13,6 +13,7 @@
 #include "face/calc_container.h"
 #include "memfiles/wfile_data.h"
 #include "memfiles_fixture.h"
+#include "panels/tape_container.h"
 #include "shell_fixture.h"
 
 class HostileFiles;
@@ -23,6 +24,8 @@ const QByteArray q7xHead = R"({"ID":"Q7X","TYPE":"MEMORY","LOGIC":"RPN",)";
 
 // The largest step a memory file holds: the file's whole limit less its frame.
 const std::string hugeStep = "4" + std::string(static_cast<std::size_t>(File_Actions::maxFileSize) - 64, '2');
+// A step of four or more fields, as many as fit.
+const std::string barsStep(4'000'000, '|');
 
 std::string keptBox(const char* subject, const char* kept, const char* instead)
 {
@@ -89,12 +92,18 @@ public:
         return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object() : QJsonObject();
     }
 
+    // A key of the face by its key code, pressed and released.
+    static void press(int code)
+    {
+        const int key = Decoder::keyIndexOf(code);
+        CalcContainer::getInstance()->kbdDown(key);
+        CalcContainer::getInstance()->kbdUp(key);
+    }
+
     // R/S from the face; the run stops at the first step that cannot run.
     void runUntilReported()
     {
-        const int rs = Decoder::keyIndexOf(31);
-        CalcContainer::getInstance()->kbdDown(rs);
-        CalcContainer::getInstance()->kbdUp(rs);
+        press(31);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.errors.empty(); }, 10000));
     }
 
@@ -160,6 +169,34 @@ INSTANTIATE_TEST_SUITE_P(
                                                      hugeStep.substr(0, 199) + "\u2026' on line 001");
                     EXPECT_EQ(t.exportProgram().value("PRG").toObject().value("001").toString().toStdString(),
                               hugeStep);
+                }},
+        // SST onto it shows its start on the display and the tape; the step itself is
+        // exported and written back whole.
+        Hostile{"MemoryTxtStepOfBars",
+                [] {
+                    writeUserFile("Memory.txt", R"({"TYPE":"MEMORY","PRG-001":")" +
+                                                    QByteArray::fromStdString(barsStep) + R"("})");
+                },
+                [](HostileFiles& t) {
+                    ASSERT_TRUE(Calculator::PrgLst[1] == barsStep);
+                    Global_Variables::bPrint = true;
+                    t.press(42);  // f P/R
+                    t.press(31);
+                    t.press(32);  // SST
+                    EXPECT_EQ(Calculator::prgLine, 1);
+                    const std::string shown = "+001,      " + std::string(23, '|') + "\u2026";
+                    EXPECT_EQ(Calculator::dspLine, shown);
+                    const auto& rows = TapeContainer::getInstance()->tape().rows();
+                    ASSERT_FALSE(rows.empty());
+                    EXPECT_EQ(rows.back(),
+                              (TapeLine{QString(199, u'|') + u'\u2026', QString::fromStdString(shown)}));
+                    EXPECT_TRUE(Calculator::PrgLst[1] == barsStep);
+                    EXPECT_TRUE(
+                        t.exportProgram().value("PRG").toObject().value("001").toString().toStdString() ==
+                        barsStep);
+                    t.quit();
+                    const QJsonObject kept = QJsonDocument::fromJson(readUserFile("Memory.txt")).object();
+                    EXPECT_TRUE(kept.value("PRG-001").toString().toStdString() == barsStep);
                 }},
         Hostile{"MemoryTxtOf5MiB",
                 [] {

@@ -3,6 +3,7 @@
 
 #include "core_fixture.h"
 #include "engine/global_methods.h"
+#include "engine/program_exec.h"
 #include "engine/program_text.h"
 #include "program_helpers.h"
 
@@ -140,16 +141,90 @@ TEST_F(ProgramTextTest, DisplayWritesATapeLineForEveryShownStep)
     EXPECT_EQ(tape.rows.size(), 2u);
 }
 
-TEST_F(ProgramTextTest, SplitKeepsTheFieldCountOfLongSteps)
+TEST_F(ProgramTextTest, SplitReadsNoMoreThanAnOperationCanUse)
 {
-    const auto f = ProgramStep::split("1|2||4|5");
-    EXPECT_EQ(f.count, 5u);
-    EXPECT_EQ(f.field[2], "");
-    EXPECT_EQ(f.field[3], "4");
+    using ProgramStep::kManyFields;
+    const std::string field32(32, '7');
+    const std::string bars(4'000'000, '|');
+    const struct {
+        std::string step;
+        std::size_t count;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"", 1, {""}},
+        {"36", 1, {"36"}},
+        {"43|33|005", 3, {"43", "33", "005"}},
+        {"1||3", 3, {"1", "", "3"}},
+        {"1|2||4|5", kManyFields, {}},
+        {"1|2|3|", kManyFields, {}},
+        {field32, 1, {field32}},
+        {"44|" + field32, 2, {"44", field32}},
+        // A field longer than any key code is written names no operation.
+        {field32 + "7", kManyFields, {}},
+        {"43|33|" + field32 + "7", kManyFields, {}},
+        {bars, kManyFields, {}},
+        {"4" + std::string(4'000'000, '2'), kManyFields, {}},
+    };
+    for (const auto& c : cases) {
+        const auto f = ProgramStep::split(c.step);
+        EXPECT_EQ(f.count, c.count) << c.step.substr(0, 40);
+        for (std::size_t i = 0; i < c.fields.size(); ++i)
+            EXPECT_EQ(f.field[i], c.fields[i]) << c.step.substr(0, 40);
+    }
     EXPECT_EQ(ProgramStep::operationKey("43", "33"), 4333);
     EXPECT_EQ(ProgramStep::operationKey("99999999999", "1"), ProgramStep::kNoOperation);
     EXPECT_EQ(ProgramStep::threeDigits(7), "007");
     EXPECT_EQ(ProgramStep::threeDigits(1000), "1000");
+}
+
+// A step of megabytes from a file stays on its line whole. The display shows its
+// start as it shows any step that names no operation, as far as the widest display
+// reaches (17 cells and a separator after each, then "…"); the tape line's key text
+// is the step's first 199 characters and "…".
+TEST_F(ProgramTextTest, AHugeStepIsShownByItsStart)
+{
+    printing();
+    const std::string more = "\u2026";
+    const std::string blanks = "+001,      ";
+    const struct {
+        std::string step;
+        std::string display;
+        std::string keys;
+    } cases[] = {
+        {std::string(4'000'000, '|'), blanks + std::string(23, '|') + more, std::string(199, '|') + more},
+        {"4" + std::string(4'000'000, '2'), blanks + "4" + std::string(22, '2') + more,
+         "4" + std::string(198, '2') + more},
+        {"43|33|" + std::string(4'000'000, '5'), blanks + "43|33|" + std::string(17, '5') + more,
+         "43|33|" + std::string(193, '5') + more},
+        // Counted and cut by character, never inside one.
+        {"\u00f7" + std::string(40, '|'), blanks + "\u00f7" + std::string(22, '|') + more,
+         "\u00f7" + std::string(40, '|')},
+        {std::string(24, '|'), blanks + std::string(24, '|'), std::string(24, '|')},
+    };
+    for (const auto& c : cases) {
+        Calculator::PrgLst[1] = c.step;
+        Calculator::prgLine = 1;
+        tape.rows.clear();
+        Calculator::DisplayPrg();
+        EXPECT_EQ(Calculator::dspLine, c.display);
+        EXPECT_EQ(tape.rows, (std::vector<TapeRow>{{c.keys, c.display}}));
+        EXPECT_EQ(Calculator::CodeToKeySeq(c.step), c.keys);
+        EXPECT_TRUE(Calculator::PrgLst[1] == c.step) << "the step is kept whole";
+    }
+}
+
+// Even the key codes of an operation read as numbers stop being one when a field
+// runs past 32 characters.
+TEST_F(ProgramTextTest, AFieldLongerThanAnyKeyCodeNamesNoOperation)
+{
+    const std::string zeros(30, '0');
+    EXPECT_EQ(Calculator::findStep(zeros + "36").result, Calculator::StepResult::Ran);
+    EXPECT_EQ(Calculator::findStep("44|" + zeros + "05").result, Calculator::StepResult::Ran);
+    EXPECT_EQ(Calculator::findStep(zeros + "036").result, Calculator::StepResult::NoOperation);
+    EXPECT_EQ(Calculator::findStep("44|" + zeros + "005").result, Calculator::StepResult::NoOperation);
+    EXPECT_FALSE(Calculator::findStep(zeros + "036").parameter);
+    EXPECT_EQ(Calculator::CodeToKeySeq(zeros + "07"), "[ " + zeros + "07 ]");
+    EXPECT_EQ(Calculator::CodeToKeySeq(zeros + "007"), zeros + "007");
 }
 
 }  // namespace

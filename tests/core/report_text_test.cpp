@@ -1,4 +1,4 @@
-// Cutting texts for reports and boxes.
+// Cutting texts for reports, boxes, the display and the tape.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +36,16 @@ TEST(ReportText, LongTextsAreCutToTheirFirstCharactersAndAnEllipsis)
     for (const Case& c : cases)
         EXPECT_EQ(ReportText::cut(c.text), c.shown) << c.what;
     EXPECT_EQ(ReportText::cut("abcdef", 3), "ab" + ellipsis);
+}
+
+TEST(ReportText, APrefixIsTheFirstCharactersWhole)
+{
+    EXPECT_EQ(ReportText::prefix("abcdef", 3), "abc");
+    EXPECT_EQ(ReportText::prefix("ab", 3), "ab");
+    EXPECT_EQ(ReportText::prefix("abc", 0), "");
+    EXPECT_EQ(ReportText::prefix(times("÷", 5), 2), times("÷", 2));
+    EXPECT_EQ(ReportText::prefix(times("\U0001F600", 4), 3), times("\U0001F600", 3));
+    EXPECT_EQ(ReportText::prefix(times("7", 4u << 20), 2), "77");
 }
 
 }  // namespace
