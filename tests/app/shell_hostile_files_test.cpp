@@ -139,37 +139,39 @@ INSTANTIATE_TEST_SUITE_P(
                     writeUserFile("Memory.txt",
                                   R"({"PRG-000":"36","PRG-x":"40","PRG-001":"1","PRG-002":"2"})");
                 },
-                [](HostileFiles& t) {
-                    EXPECT_TRUE(t.boxes().empty());
+                [](HostileFiles& app) {
+                    EXPECT_TRUE(app.boxes().empty());
                     EXPECT_EQ(Calculator::PrgLst[0], "") << "line 0 never holds a step";
                     EXPECT_EQ(Calculator::PrgLst[1], "1");
                     EXPECT_EQ(Calculator::PrgLst[2], "2");
-                    t.quit();
+                    app.quit();
                     EXPECT_FALSE(
                         QJsonDocument::fromJson(readUserFile("Memory.txt")).object().contains("PRG-000"));
                 }},
-        Hostile{"Q7xLineZero", [] {},
-                [](HostileFiles& t) {
-                    t.import(q7xHead + R"("PRG":{"000":"36","001":"1","002":"2"}})");
-                    EXPECT_TRUE(t.errorBoxes().empty());
-                    EXPECT_EQ(Calculator::PrgLst[0], "");
-                    EXPECT_EQ(Calculator::PrgLst[1], "1");
-                    EXPECT_EQ(Calculator::prgLine, 0);
-                    EXPECT_EQ(t.exportProgram().value("PRG").toObject().keys(), (QStringList{"001", "002"}));
-                }},
+        Hostile{
+            "Q7xLineZero", [] {},
+            [](HostileFiles& app) {
+                app.import(q7xHead + R"("PRG":{"000":"36","001":"1","002":"2"}})");
+                EXPECT_TRUE(app.errorBoxes().empty());
+                EXPECT_EQ(Calculator::PrgLst[0], "");
+                EXPECT_EQ(Calculator::PrgLst[1], "1");
+                EXPECT_EQ(Calculator::prgLine, 0);
+                EXPECT_EQ(app.exportProgram().value("PRG").toObject().keys(), (QStringList{"001", "002"}));
+            }},
         // The box names the step by its start, which is what lets it show at once;
         // the step itself is stored and exported whole.
-        Hostile{"Q7xHugeStep", [] {},
-                [](HostileFiles& t) {
-                    t.import(q7xHead + R"("PRG":{"001":")" + QByteArray::fromStdString(hugeStep) + R"("}})");
-                    ASSERT_EQ(Calculator::PrgLst[1], hugeStep);
-                    t.runUntilReported();
-                    ASSERT_EQ(t.errorBoxes().size(), 1u);
-                    EXPECT_EQ(t.errorBoxes()[0], "ERROR: Program step\nInvalid step '" +
-                                                     hugeStep.substr(0, 199) + "\u2026' on line 001");
-                    EXPECT_EQ(t.exportProgram().value("PRG").toObject().value("001").toString().toStdString(),
-                              hugeStep);
-                }},
+        Hostile{
+            "Q7xHugeStep", [] {},
+            [](HostileFiles& app) {
+                app.import(q7xHead + R"("PRG":{"001":")" + QByteArray::fromStdString(hugeStep) + R"("}})");
+                ASSERT_EQ(Calculator::PrgLst[1], hugeStep);
+                app.runUntilReported();
+                ASSERT_EQ(app.errorBoxes().size(), 1u);
+                EXPECT_EQ(app.errorBoxes()[0], "ERROR: Program step\nInvalid step '" +
+                                                   hugeStep.substr(0, 199) + "\u2026' on line 001");
+                EXPECT_EQ(app.exportProgram().value("PRG").toObject().value("001").toString().toStdString(),
+                          hugeStep);
+            }},
         // SST onto it shows its start on the display and the tape; the step itself is
         // exported and written back whole.
         Hostile{"MemoryTxtStepOfBars",
@@ -177,12 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                     writeUserFile("Memory.txt", R"({"TYPE":"MEMORY","PRG-001":")" +
                                                     QByteArray::fromStdString(barsStep) + R"("})");
                 },
-                [](HostileFiles& t) {
+                [](HostileFiles& app) {
                     ASSERT_TRUE(Calculator::PrgLst[1] == barsStep);
                     Global_Variables::bPrint = true;
-                    t.press(42);  // f P/R
-                    t.press(31);
-                    t.press(32);  // SST
+                    app.press(42);  // f P/R
+                    app.press(31);
+                    app.press(32);  // SST
                     EXPECT_EQ(Calculator::prgLine, 1);
                     const std::string shown = "+001,      " + std::string(23, '|') + "\u2026";
                     EXPECT_EQ(Calculator::dspLine, shown);
@@ -192,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                               (TapeLine{QString(199, u'|') + u'\u2026', QString::fromStdString(shown)}));
                     EXPECT_TRUE(Calculator::PrgLst[1] == barsStep);
                     EXPECT_TRUE(
-                        t.exportProgram().value("PRG").toObject().value("001").toString().toStdString() ==
+                        app.exportProgram().value("PRG").toObject().value("001").toString().toStdString() ==
                         barsStep);
-                    t.quit();
+                    app.quit();
                     const QJsonObject kept = QJsonDocument::fromJson(readUserFile("Memory.txt")).object();
                     EXPECT_TRUE(kept.value("PRG-001").toString().toStdString() == barsStep);
                 }},
@@ -203,12 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                     writeUserFile("Memory.txt",
                                   R"({"Stk-X":7,"PRG-001":")" + QByteArray(5 << 20, '1') + R"("})");
                 },
-                [](HostileFiles& t) {
-                    EXPECT_EQ(t.boxes(), std::vector<std::string>{memoryKept});
+                [](HostileFiles& app) {
+                    EXPECT_EQ(app.boxes(), std::vector<std::string>{memoryKept});
                     EXPECT_EQ(Calculator::Stk[1], 0);
                     EXPECT_EQ(Calculator::PrgLst[1], "");
                     EXPECT_GT(QFileInfo(userFolder() + "Memory.txt.bad").size(), 5 << 20);
-                    t.quit();
+                    app.quit();
                     EXPECT_TRUE(QJsonDocument::fromJson(readUserFile("Memory.txt")).isObject());
                 }},
         Hostile{"SettingsTxtOver4MiB",
@@ -216,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                     writeUserFile("Settings.txt", R"({"NDIG":12,"pad":")" +
                                                       QByteArray(File_Actions::maxFileSize, ' ') + R"("})");
                 },
-                [](HostileFiles& t) {
-                    EXPECT_EQ(t.boxes(), std::vector<std::string>{settingsKept});
+                [](HostileFiles& app) {
+                    EXPECT_EQ(app.boxes(), std::vector<std::string>{settingsKept});
                     EXPECT_EQ(Settings_Vars::nDigits, 10);
                     EXPECT_TRUE(QFile::exists(userFolder() + "Settings.txt.bad"));
                 }},
@@ -228,16 +230,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_TRUE(makePipe("Memory.txt"));
                     ASSERT_TRUE(makePipe("PaperData.txt"));
                 },
-                [](HostileFiles& t) {
-                    std::vector<std::string> shown = t.boxes();
+                [](HostileFiles& app) {
+                    std::vector<std::string> shown = app.boxes();
                     std::sort(shown.begin(), shown.end());
                     std::vector<std::string> expected{settingsKept, memoryKept, tapeKept};
                     std::sort(expected.begin(), expected.end());
                     EXPECT_EQ(shown, expected);
                     for (const char* kept : {"Settings.txt.bad", "Memory.txt.bad", "PaperData.txt.bad"})
                         EXPECT_TRUE(isPipe(userFolder() + kept)) << kept;
-                    t.quit();
-                    EXPECT_EQ(t.boxes().size(), 3u) << "the quit writes fresh files";
+                    app.quit();
+                    EXPECT_EQ(app.boxes().size(), 3u) << "the quit writes fresh files";
                     EXPECT_TRUE(QFileInfo(userFolder() + "PaperData.txt").isFile());
                 }},
         // A file where the folder should be: told once, and the quit writes nothing
@@ -251,19 +253,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                     file.write("mine");
                 },
-                [](HostileFiles& t) {
+                [](HostileFiles& app) {
                     const QString parent = QDir::cleanPath(userFolder() + "..");
-                    EXPECT_EQ(t.boxes(), std::vector<std::string>{
-                                             "Error Reading the per-user folder\n\n" +
-                                             QDir::toNativeSeparators(userFolder().chopped(1)).toStdString() +
-                                             " cannot be made or read; the defaults are used and nothing is "
-                                             "saved at quit."});
+                    EXPECT_EQ(app.boxes(),
+                              std::vector<std::string>{
+                                  "Error Reading the per-user folder\n\n" +
+                                  QDir::toNativeSeparators(userFolder().chopped(1)).toStdString() +
+                                  " cannot be made or read; the defaults are used and nothing is "
+                                  "saved at quit."});
                     EXPECT_EQ(Settings_Vars::nDigits, 10);
-                    t.quit();
-                    EXPECT_EQ(t.boxes().size(), 1u);
-                    EXPECT_TRUE(t.errorBoxes().empty());
+                    app.quit();
+                    EXPECT_EQ(app.boxes().size(), 1u);
+                    EXPECT_TRUE(app.errorBoxes().empty());
                     QFile file(parent);
                     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
                     EXPECT_EQ(file.readAll(), QByteArray("mine"));
                 }}),
-    [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Hostile>& row) { return std::string(row.param.name); });
