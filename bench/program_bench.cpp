@@ -59,7 +59,8 @@ void BM_FastRunTickOfALoop(benchmark::State& state)
     Calculator::Key31();
     for (auto _ : state)
         ProgramRun::RSTimer_Action();
-    state.counters["steps"] = benchmark::Counter(3 * Calculator::StoReg[1], benchmark::Counter::kAvgIterations);
+    state.counters["steps"] =
+        benchmark::Counter(3 * Calculator::StoReg[1], benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FastRunTickOfALoop)->Unit(benchmark::kMillisecond);
 

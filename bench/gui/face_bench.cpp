@@ -94,7 +94,8 @@ public:
 };
 
 // A looping program (1 STO + 1 GTO 001) run fast on the face's own timers for half a
-// second: steps per second, and how long an event that arrives meanwhile waits.
+// second from its first tick: steps per second, and how long an event that arrives
+// meanwhile waits.
 void BM_FaceFastRun(benchmark::State& state)
 {
     const auto face = shownFace(0.3);
@@ -109,6 +110,10 @@ void BM_FaceFastRun(benchmark::State& state)
         Calculator::StoReg[1] = 0;
         Calculator::prgLine = 0;
         Calculator::Key31();
+        // Counted from the first tick, which comes a period after R/S.
+        while (Calculator::StoReg[1] == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double roundsBefore = Calculator::StoReg[1];
         const auto start = std::chrono::steady_clock::now();
         std::thread poster([&probe] {
             std::mt19937 random(7);
@@ -126,14 +131,14 @@ void BM_FaceFastRun(benchmark::State& state)
         while (face->RSTimer()->isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
-        steps += 3 * Calculator::StoReg[1];
+        steps += 3 * (Calculator::StoReg[1] - roundsBefore);
         seconds += ran.count();
         state.SetIterationTime(ran.count());
     }
     std::sort(probe.waitsMs.begin(), probe.waitsMs.end());
     state.counters["steps_per_s"] = steps / seconds;
-    state.counters["wait_mean_ms"] =
-        std::accumulate(probe.waitsMs.begin(), probe.waitsMs.end(), 0.0) / static_cast<double>(probe.waitsMs.size());
+    state.counters["wait_mean_ms"] = std::accumulate(probe.waitsMs.begin(), probe.waitsMs.end(), 0.0) /
+                                     static_cast<double>(probe.waitsMs.size());
     state.counters["wait_max_ms"] = probe.waitsMs.back();
     Global_Variables::installNullInterfaces();
 }
