@@ -133,6 +133,9 @@ constexpr Action backStep = [](const Press&) {
     showWhileHeld();
 };
 constexpr Action singleStep = [](const Press&) {
+    // Line 0 holds no step: in run mode a step, as a run, starts on line 1 at the least.
+    if (!bPrgMode && prgLine < 1)
+        prgLine = 1;
     Key32();
     showWhileHeld();
     LastFn = LastFnCode::Sst;

@@ -12,9 +12,10 @@ namespace ProgramRun {
 
 namespace {
 
-// A fast run hands the thread back after this long, so the key press that clears
-// bPrgRun is taken between ticks even when the program never stops by itself.
-constexpr auto kFastSlice = std::chrono::milliseconds(40);
+// A fast run hands the thread back after this long and the face posts the next
+// slice at once: a key press, which clears bPrgRun, and the repaints are taken well
+// within a frame, while the steps still fill the thread.
+constexpr auto kFastSlice = std::chrono::milliseconds(5);
 
 bool lineOutOfMemory()
 {
@@ -65,6 +66,18 @@ public:
 };
 
 }  // namespace
+
+bool fastRunGoesOn() { return Settings_Vars::bFast && Calculator::bPrgRun && !Calculator::bPause; }
+
+void FastSlice_Action()
+{
+    if (inTick || !fastRunGoesOn())
+        return;
+    const TickGuard guard;
+    runFast();
+    if (Calculator::bPause)
+        startPause();
+}
 
 void RSTimer_Action()
 {

@@ -5,6 +5,10 @@ namespace ProgramRun {
 
 // One tick of the 100 ms run timer.
 void RSTimer_Action();
+// A fast run goes on between ticks in short slices, each of which the face posts as
+// soon as the one before has handed the thread back.
+bool fastRunGoesOn();
+void FastSlice_Action();
 // The end of a pause (the 2000 ms pause timer fired).
 void PSETimer_Action();
 

@@ -136,6 +136,10 @@ void CalcContainer::CreateControls()
     RSTimer_ = new QTimer(this);
     RSTimer_->setInterval(100);
     connect(RSTimer_, &QTimer::timeout, this, &CalcContainer::RSTimer_Action);
+    fastSliceTimer_ = new QTimer(this);
+    fastSliceTimer_->setInterval(0);
+    fastSliceTimer_->setSingleShot(true);
+    connect(fastSliceTimer_, &QTimer::timeout, this, &CalcContainer::FastSlice_Action);
 }
 
 KbdKeyMaster* CalcContainer::Key(int keyIndex) const
@@ -371,12 +375,34 @@ void CalcContainer::Display_MouseDown(QMouseEvent& event)
 // ---- program run timers -------------------------------------------------------
 
 void CalcContainer::startRunTimer() { RSTimer_->start(); }
-void CalcContainer::stopRunTimer() { RSTimer_->stop(); }
+void CalcContainer::stopRunTimer()
+{
+    RSTimer_->stop();
+    fastSliceTimer_->stop();
+}
 void CalcContainer::startPauseTimer() { PSETimer_->start(); }
 void CalcContainer::stopPauseTimer() { PSETimer_->stop(); }
 
-void CalcContainer::RSTimer_Action() { runStep(ProgramRun::RSTimer_Action); }
+void CalcContainer::RSTimer_Action()
+{
+    runStep(ProgramRun::RSTimer_Action);
+    postFastSlice();
+}
+
+void CalcContainer::FastSlice_Action()
+{
+    runStep(ProgramRun::FastSlice_Action);
+    postFastSlice();
+}
+
 void CalcContainer::PSETimer_Action() { runStep(ProgramRun::PSETimer_Action); }
+
+// Re-armed at once: between two slices the event loop takes the keys and repaints.
+void CalcContainer::postFastSlice()
+{
+    if (ProgramRun::fastRunGoesOn())
+        fastSliceTimer_->start();
+}
 
 void CalcContainer::runStep(void (*action)())
 {
@@ -396,6 +422,7 @@ void CalcContainer::stopFailedRun()
     Calculator::bPrgRun = false;
     Calculator::bPause = false;
     RSTimer_->stop();
+    fastSliceTimer_->stop();
     PSETimer_->stop();
     Display_->show();
     UpdateDisplay();

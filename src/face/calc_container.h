@@ -76,6 +76,8 @@ private:
     void Display_MouseDown(QMouseEvent& event);
     void kbdNormal_Paint(QPainter& painter);
     void RSTimer_Action();
+    void FastSlice_Action();
+    void postFastSlice();
     void PSETimer_Action();
     void runStep(void (*action)());
     void stopFailedRun();
@@ -97,6 +99,8 @@ private:
     std::array<KbdKeyMaster*, 39> keys_{};
     QTimer* PSETimer_ = nullptr;
     QTimer* RSTimer_ = nullptr;
+    // A zero-interval single shot: the next slice of a fast run.
+    QTimer* fastSliceTimer_ = nullptr;
 
     bool opened_ = false;
     // A picture decoded ahead that the settings read later do not need.

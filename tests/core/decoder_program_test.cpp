@@ -88,6 +88,43 @@ TEST_F(DecoderProgram, KeyedProgramRunsStepByStep)
     EXPECT_FALSE(Calculator::bPrgRun);
 }
 
+// P/R leaves line 0 current, which holds no step: SST there, like R/S, starts on
+// line 1. Past the end it comes back to line 0 and starts over.
+TEST_F(DecoderProgram, RunModeSingleStepFromLineZeroStepsTheProgram)
+{
+    keys("f P/R 5 ENTER 3 + f P/R");
+    ASSERT_EQ(Calculator::prgLine, 0);
+    KeyHelper::press("SST");
+    ASSERT_FALSE(face.drawn.empty());
+    EXPECT_EQ(face.drawn.back().rfind("+001,", 0), 0u) << face.drawn.back();
+    EXPECT_EQ(X(), 0.0) << "nothing executes while the key is held";
+    KeyHelper::release("SST");
+    const struct {
+        double x;
+        std::int64_t line;
+    } after[] = {
+        {5, 2}, {5, 3}, {3, 4}, {8, 5}, {8, 0},  // line 5 is empty: nothing runs
+        {5, 2},                                  // line 0 again: line 1 runs
+    };
+    for (std::size_t n = 0; n < std::size(after); ++n) {
+        if (n > 0)
+            keys("SST");
+        EXPECT_EQ(X(), after[n].x) << "SST " << n + 1;
+        EXPECT_EQ(Calculator::prgLine, after[n].line) << "SST " << n + 1;
+    }
+    EXPECT_EQ(Y(), 8.0);
+    EXPECT_FALSE(Calculator::bPrgRun);
+}
+
+TEST_F(DecoderProgram, RunModeSingleStepOverAnEmptyLineOneRunsNothing)
+{
+    Calculator::PrgLst[2] = "5";
+    keys("7 SST");
+    EXPECT_EQ(X(), 7.0);
+    EXPECT_EQ(Calculator::prgLine, 0);
+    EXPECT_FALSE(Calculator::bPrgRun);
+}
+
 TEST_F(DecoderProgram, ProgramModeSingleStepWalksTheLines)
 {
     keys("f P/R 5 ENTER 3 * g GTO . 0 0 1");

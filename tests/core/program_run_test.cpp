@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -237,23 +236,76 @@ TEST_F(ProgramRunTest, FastRunPausesInsideItsTick)
     EXPECT_EQ(face.pauseTimerStarts, 1);
 }
 
-TEST_F(ProgramRunTest, EndlessFastRunHandsBackTheThreadAndCanBeStopped)
+// 1 STO + 1 GTO 001: R1 counts the rounds.
+void loadEndlessLoop() { loadProgram({"1", "44|40|1", "43|33|001"}); }
+
+TEST_F(ProgramRunTest, EndlessFastRunGoesOnInSlicesBetweenTicks)
 {
     Settings_Vars::bFast = true;
-    loadProgram({"43|33|001"});
+    loadEndlessLoop();
     Key31();
-    const auto start = std::chrono::steady_clock::now();
-    RSTimer_Action();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    RSTimer_Action();  // returns: the tick is one slice
     EXPECT_TRUE(bPrgRun);
-    EXPECT_TRUE(face.runTimerOn);
-    EXPECT_GE(elapsed, std::chrono::milliseconds(35));
-    EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
+    EXPECT_TRUE(ProgramRun::fastRunGoesOn());
+    EXPECT_FALSE(face.displayVisible);
+    double rounds = StoReg[1];
+    EXPECT_GT(rounds, 0.0);
+    const std::size_t drawn = face.drawn.size();
+    const int updates = face.updates;
 
-    bPrgRun = false;  // a key press between ticks
+    for (int slice = 0; slice < 3; ++slice) {
+        ProgramRun::FastSlice_Action();
+        EXPECT_GT(StoReg[1], rounds);
+        rounds = StoReg[1];
+    }
+    EXPECT_FALSE(face.displayVisible) << "only the tick blinks";
+    EXPECT_TRUE(face.runTimerOn);
+    EXPECT_EQ(face.drawn.size(), drawn);
+    EXPECT_EQ(face.updates, updates);
+
+    bPrgRun = false;  // a key press between slices
+    EXPECT_FALSE(ProgramRun::fastRunGoesOn());
+    const std::int64_t line = prgLine;
+    ProgramRun::FastSlice_Action();
+    EXPECT_EQ(StoReg[1], rounds) << "no step after the key";
+    EXPECT_EQ(prgLine, line);
     RSTimer_Action();
     expectIdle();
-    EXPECT_EQ(prgLine, 1);
+}
+
+// The slices carry a fast run only: with the setting off, or during a pause, they do
+// nothing and the next tick goes on at normal speed.
+TEST_F(ProgramRunTest, SlicesRunOnlyAFastRunThatIsNotPaused)
+{
+    loadProgram({"1", "2", "43|31", "3", "4"});
+    Key31();
+    RSTimer_Action();
+    EXPECT_FALSE(ProgramRun::fastRunGoesOn());
+    ProgramRun::FastSlice_Action();
+    EXPECT_EQ(prgLine, 2);
+
+    Settings_Vars::bFast = true;
+    ProgramRun::FastSlice_Action();  // 2, then the pause
+    EXPECT_TRUE(bPause);
+    EXPECT_EQ(prgLine, 4);
+    EXPECT_EQ(face.pauseTimerStarts, 1);
+    EXPECT_TRUE(face.displayVisible);
+    EXPECT_EQ(face.drawn.back(), dspLine);
+    EXPECT_EQ(sound.played.back().first, 2);
+    EXPECT_FALSE(ProgramRun::fastRunGoesOn());
+    ProgramRun::FastSlice_Action();
+    RSTimer_Action();
+    EXPECT_EQ(prgLine, 4);
+
+    PSETimer_Action();
+    EXPECT_TRUE(ProgramRun::fastRunGoesOn());
+    Settings_Vars::bFast = false;
+    RSTimer_Action();
+    EXPECT_EQ(prgLine, 5) << "one step a tick again";
+    EXPECT_EQ(tickUntilStopped(), 3);
+    expectIdle();
+    EXPECT_EQ(X(), 34.0);
+    EXPECT_EQ(Y(), 12.0);
 }
 
 // A face whose display calls fire the run timer again, as a toolkit pumping events would.
@@ -268,6 +320,7 @@ public:
         if (depth < 3) {
             ++depth;
             RSTimer_Action();
+            ProgramRun::FastSlice_Action();
             --depth;
         }
     }
