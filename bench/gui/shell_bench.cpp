@@ -1,6 +1,6 @@
 // The shell's costs: a cold start of the real calculator against a bare Qt widget
-// linked to Qt Widgets alone, each in its own child process, and a layout of the
-// window with both panels.
+// linked to Qt Widgets alone, each in its own child process, a layout of the
+// window with both panels, and the first f and g presses after a start.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,13 +9,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "decoder/key_codes.h"
 #include "engine/global_variables.h"
+#include "face/calc_container.h"
 #include "gui/global_variables_gui.h"
 #include "gui_bench.h"
 #include "shell/app.h"
@@ -149,5 +153,57 @@ void BM_UpdateLayoutBothPanels(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UpdateLayoutBothPanels)->Unit(benchmark::kMicrosecond);
+
+// Runs the event loop for a while, as the time a user takes before a key.
+void idle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+// A press and release of the key with this code, through to the repainted face.
+double pressSeconds(int code)
+{
+    CalcContainer* face = CalcContainer::getInstance();
+    const int index = Decoder::keyIndexOf(code);
+    const auto begin = std::chrono::steady_clock::now();
+    face->kbdDown(index);
+    face->kbdUp(index);
+    QApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The first f and the first g of a run light keyboards no earlier key has shown. Each
+// iteration starts anew, pauses as a user does, warms the sounds and the display
+// with a digit and CLx, then times f and g.
+void BM_FirstShiftPresses(benchmark::State& state)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    double f = 0;
+    double g = 0;
+    for (auto _ : state) {
+        GuiBench::resetState();
+        auto shell = std::make_unique<AppShell>();
+        shell->Event_Open();
+        idle(300);
+        pressSeconds(5);
+        pressSeconds(35);
+        const double fSeconds = pressSeconds(42);
+        const double gSeconds = pressSeconds(43);
+        state.SetIterationTime(fSeconds + gSeconds);
+        f += fSeconds;
+        g += gSeconds;
+        shell.reset();
+        Global_Variables::installNullInterfaces();
+    }
+    state.counters["f_ms"] = benchmark::Counter(f * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["g_ms"] = benchmark::Counter(g * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstShiftPresses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -6,6 +6,14 @@ namespace FaceAssets {
 
 #define Q7X_PICTURE(name)                                                                                    \
     QPixmap name() { return Assets::picture(QStringLiteral(#name ".png")); }
+// A plain keyboard's first load starts decoding its two lit ones: the first f or g
+// would otherwise decode a 2400 x 960 picture while the key is down.
+#define Q7X_KEYBOARD(name, f, g)                                                                             \
+    QPixmap name()                                                                                           \
+    {                                                                                                        \
+        static const QStringList lit{QStringLiteral(#f ".png"), QStringLiteral(#g ".png")};                  \
+        return Assets::picture(QStringLiteral(#name ".png"), lit);                                           \
+    }
 #define Q7X_SOUND(name)                                                                                      \
     QString name() { return Assets::soundFile(QStringLiteral(#name ".wav")); }
 
@@ -32,10 +40,10 @@ Q7X_PICTURE(cBlank)
 Q7X_PICTURE(dpoint)
 Q7X_PICTURE(dcoma)
 Q7X_PICTURE(DspFrm)
-Q7X_PICTURE(KxCxN)
+Q7X_KEYBOARD(KxCxN, KxCxF, KxCxG)
 Q7X_PICTURE(KxCxF)
 Q7X_PICTURE(KxCxG)
-Q7X_PICTURE(KxDxN)
+Q7X_KEYBOARD(KxDxN, KxDxF, KxDxG)
 Q7X_PICTURE(KxDxF)
 Q7X_PICTURE(KxDxG)
 Q7X_PICTURE(buBlack)
@@ -51,6 +59,7 @@ Q7X_SOUND(TypeReturn)
 Q7X_SOUND(Error)
 
 #undef Q7X_PICTURE
+#undef Q7X_KEYBOARD
 #undef Q7X_SOUND
 
 }  // namespace FaceAssets

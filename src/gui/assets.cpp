@@ -96,12 +96,17 @@ void prefetch(const QStringList& fileNames)
     }();
     Q_UNUSED(waitsAtQuit);
     for (const QString& fileName : fileNames) {
-        if (kept().pictures.contains(fileName) || kept().decoding.contains(fileName))
+        if (isFetched(fileName))
             continue;
         const QString path = findFile(fileName);
         if (!path.isEmpty())
             kept().decoding.insert(fileName, std::async(std::launch::async, decode, path).share());
     }
+}
+
+bool isFetched(const QString& fileName)
+{
+    return kept().pictures.contains(fileName) || kept().decoding.contains(fileName);
 }
 
 void forget(const QString& fileName)
@@ -110,27 +115,27 @@ void forget(const QString& fileName)
     kept().decoding.remove(fileName);
 }
 
-QPixmap picture(const QString& fileName)
+QPixmap picture(const QString& fileName, const QStringList& followers)
 {
     // A missing picture is looked for again at every use, so one added later shows.
     if (auto it = kept().pictures.constFind(fileName); it != kept().pictures.constEnd())
         return *it;
+    QPixmap loaded;
     if (auto it = kept().decoding.find(fileName); it != kept().decoding.end()) {
         QImage image = it->get();
         kept().decoding.erase(it);
-        if (!image.isNull()) {
-            const QPixmap loaded = QPixmap::fromImage(std::move(image));
-            kept().pictures.insert(fileName, loaded);
-            return loaded;
+        if (!image.isNull())
+            loaded = QPixmap::fromImage(std::move(image));
+    }
+    if (loaded.isNull()) {
+        const QString path = findFile(fileName);
+        if (path.isEmpty() || !loaded.load(path)) {
+            warnOnce(fileName);
+            return {};
         }
     }
-    const QString path = findFile(fileName);
-    QPixmap loaded;
-    if (path.isEmpty() || !loaded.load(path)) {
-        warnOnce(fileName);
-        return {};
-    }
     kept().pictures.insert(fileName, loaded);
+    prefetch(followers);
     return loaded;
 }
 

@@ -15,10 +15,13 @@ void resetSearchFolders();
 void resetCache();
 // The named picture, kept from its first successful load; a null picture while the
 // file is missing, looked for again at the next call. One warning per missing file.
-QPixmap picture(const QString& fileName);
+// Its first load starts decoding the pictures named to follow it (prefetch).
+QPixmap picture(const QString& fileName, const QStringList& followers = {});
 // Starts decoding the named pictures on worker threads, so that their first use
 // finds them ready; a file missing now is left to that use.
 void prefetch(const QStringList& fileNames);
+// The named picture is kept or being decoded: its use reads no file.
+bool isFetched(const QString& fileName);
 // Forgets the named picture, kept or being decoded (waiting for that to end); the
 // next use loads it again.
 void forget(const QString& fileName);

@@ -1,6 +1,7 @@
 #include "memfiles/file_actions.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,11 +22,15 @@ const QString fileError = QString::fromLatin1(MemoryFile::fileError);
 QtFileChooser qtChooser;
 IFileChooser* current = &qtChooser;
 
+QString lastFolder;  // of the last file picked in this run
+
+void remember(const QString& path) { lastFolder = QFileInfo(path).absolutePath(); }
+
 std::unique_ptr<QFileDialog> fileDialog(const Ftypes::FileType& type, QWidget* parent)
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setNameFilter(type.filter());
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setDirectory(startFolder());
     return dialog;
 }
 
@@ -96,6 +101,18 @@ std::optional<QString> QtFileChooser::chooseSave(const Ftypes::FileType& type, c
     return run(saveDialog(type, defaultName, front()));
 }
 
+// A folder the dialog cannot show would leave it in the process's working folder.
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString& folder : {lastFolder, documents})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
+
+void forgetFolder() { lastFolder.clear(); }
+
 IFileChooser& chooser() { return *current; }
 
 void setChooser(IFileChooser* chooser) { current = chooser ? chooser : &qtChooser; }
@@ -111,6 +128,7 @@ std::optional<LoadedFile> FileLoad(const Ftypes::FileType& type)
     const std::optional<QString> path = chooser().chooseOpen(type);
     if (!path)
         return std::nullopt;
+    remember(*path);
     LoadedFile loaded{fileName(*path), {}};
     QFile file(*path);
     const bool opened = QFileInfo(*path).isFile() && file.open(QIODevice::ReadOnly);
@@ -135,6 +153,7 @@ bool FileSave(const Ftypes::FileType& type, const QString& defaultName, const QJ
         report(fileError, QStringLiteral("Can't save the '%1' file").arg(defaultName));
         return true;
     }
+    remember(*path);
     if (!write(*path, QJsonDocument(root).toJson(QJsonDocument::Compact))) {
         report(fileError, QStringLiteral("Can't save the '%1' file").arg(fileName(*path)));
         return false;

@@ -33,6 +33,12 @@ public:
                                                    QWidget* parent = nullptr);
 };
 
+// Where the dialogs start: the folder of the last file picked in this run, else the
+// user's documents folder, else the home folder, whichever is there.
+QString startFolder();
+// Forgets the last folder picked.
+void forgetFolder();
+
 // The chooser in use; setChooser(nullptr) puts the Qt one back.
 IFileChooser& chooser();
 void setChooser(IFileChooser* chooser);

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
@@ -14,7 +16,8 @@
 
 namespace {
 
-constexpr int kStkX = 3;  // the stack list's X row
+constexpr int kStkX = 3;              // the stack list's X row
+constexpr int kKeyColumnWidth = 100;  // the program list's key texts
 const QString kDesignValue = QStringLiteral("+8,888,888,888,888.000");
 
 QString displayText(double value) { return QString::fromStdString(Global_Methods::Display(value)); }
@@ -47,7 +50,7 @@ MemoryContainer::MemoryContainer(QWidget* parent) : QWidget(parent)
 
     lbReg_ = new MemoryList(regCells_, {30, 0, 30}, this);
     stxStoRegs_ = PanelWidgets::caption(this, QStringLiteral("Storage Registers"));
-    lbPrg_ = new MemoryList(prgCells_, {100, 0}, this);
+    lbPrg_ = new MemoryList(prgCells_, {kKeyColumnWidth, 0}, this);
     lbPrg_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     stxPrgMem_ = PanelWidgets::caption(this, QStringLiteral("Program Memory"));
     stxStack_ = PanelWidgets::caption(this, QStringLiteral("Stack Registers"));
@@ -214,6 +217,10 @@ void MemoryContainer::UpdLayout()
     bckStkFin_->setGeometry(p, 0, middle, 300);
     stxPrgMem_->setGeometry(10, 0, p - 20, 20);
     lbPrg_->setGeometry(10, 20, p - 20, 270);
+    // The codes are what a program line is read by: where the list is too narrow for
+    // both, the key column gives up what the code column needs.
+    const int inner = lbPrg_->width() - 2 * lbPrg_->frameWidth();
+    lbPrg_->setColumnWidth(0, std::clamp(inner - programCodesWidth(), 0, kKeyColumnWidth));
     stxStack_->setGeometry(p + 10, 0, middle - 20, 20);
     lbStk_->setGeometry(p + 10, 20, middle - 20, 125);
     stxFinancial_->setGeometry(p + 10, 145, middle - 20, 20);

@@ -59,18 +59,36 @@ void MemoryListModel::changedAll()
 
 // ---- MemoryCellDelegate ----
 
-// Only the first characters are laid out, as many as the cell has pixels, far more
-// than ever fit: a step text of megabytes laid out whole took a second at every repaint.
-QString fittedCellText(const QString& text, const QFontMetrics& metrics, int width)
+// Only the first characters are laid out (the last ones for ElideLeft), as many as
+// the cell has pixels, far more than ever fit: a step text of megabytes laid out
+// whole took a second at every repaint.
+QString fittedCellText(const QString& text, const QFontMetrics& metrics, int width, Qt::TextElideMode mode)
 {
     QString shown = text;
     if (text.size() > width) {
         qsizetype cut = std::max(width, 0);
-        if (cut > 0 && text.at(cut - 1).isHighSurrogate())
-            --cut;
-        shown = text.first(cut) + u'…';
+        if (mode == Qt::ElideLeft) {
+            if (cut > 0 && text.at(text.size() - cut).isLowSurrogate())
+                --cut;
+            shown = u'…' + text.last(cut);
+        } else {
+            if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+                --cut;
+            shown = text.first(cut) + u'…';
+        }
     }
-    return metrics.elidedText(shown, Qt::ElideRight, width);
+    return metrics.elidedText(shown, mode, width);
+}
+
+namespace {
+QFont codesFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+}  // namespace
+
+int programCodesWidth()
+{
+    const int grid = 1;  // the table's grid line is part of the column
+    return QFontMetrics(codesFont()).horizontalAdvance(QStringLiteral("999,45,43, 12")) + 2 * kCellPadding +
+           grid;
 }
 
 MemoryCellDelegate::MemoryCellDelegate(std::function<bool(int)> highlighted, bool programFonts,
@@ -79,23 +97,33 @@ MemoryCellDelegate::MemoryCellDelegate(std::function<bool(int)> highlighted, boo
 {
 }
 
+QFont MemoryCellDelegate::cellFont(const QModelIndex& index, const QFont& listFont) const
+{
+    if (programFonts_)
+        return index.column() == 0 ? QApplication::font() : codesFont();
+    const QVariant font = index.data(Qt::FontRole);
+    return font.isValid() ? font.value<QFont>() : listFont;
+}
+
+// A program line is read by its codes: a code cell too narrow loses its line number
+// first, a key cell its end.
+QString MemoryCellDelegate::shownText(const QModelIndex& index, const QFont& listFont, int cellWidth) const
+{
+    const Qt::TextElideMode mode = programFonts_ && index.column() > 0 ? Qt::ElideLeft : Qt::ElideRight;
+    return fittedCellText(index.data().toString(), QFontMetrics(cellFont(index, listFont)),
+                          cellWidth - 2 * kCellPadding, mode);
+}
+
 void MemoryCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
 {
     const bool lit = highlighted_(index.row());
     p->fillRect(option.rect, lit ? QColor(0, 0, 200) : Global_Variables::colorDsp);
     p->setPen(lit ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    if (programFonts_) {
-        p->setFont(index.column() == 0 ? QApplication::font()
-                                       : QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    } else {
-        const QVariant font = index.data(Qt::FontRole);
-        p->setFont(font.isValid() ? font.value<QFont>() : option.font);
-    }
+    p->setFont(cellFont(index, option.font));
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-    const QRect box = option.rect.adjusted(3, 0, -3, 0);
-    p->drawText(box, alignment | Qt::TextSingleLine,
-                fittedCellText(index.data().toString(), p->fontMetrics(), box.width()));
+    const QRect box = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
+    p->drawText(box, alignment | Qt::TextSingleLine, shownText(index, option.font, option.rect.width()));
 }
 
 // ---- MemoryList ----

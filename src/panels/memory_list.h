@@ -34,8 +34,17 @@ private:
     std::vector<std::array<QString, 3>> cells_;
 };
 
-// A cell's text cut to the width with "…"; a text that fits comes back whole.
-QString fittedCellText(const QString& text, const QFontMetrics& metrics, int width);
+// A cell's text cut to the width with "…" at its end (or its start with
+// Qt::ElideLeft); a text that fits comes back whole.
+QString fittedCellText(const QString& text, const QFontMetrics& metrics, int width,
+                       Qt::TextElideMode mode = Qt::ElideRight);
+
+// The pixels a cell's text keeps clear of the cell's left and right edges.
+inline constexpr int kCellPadding = 3;
+
+// The width a program list's code column needs to show its widest text whole:
+// "999," and nine characters of codes.
+int programCodesWidth();
 
 // Blue with white text on the highlighted row, the display colour with black text
 // elsewhere; the program list also picks its fonts per column.
@@ -44,6 +53,10 @@ class MemoryCellDelegate : public QStyledItemDelegate {
 public:
     MemoryCellDelegate(std::function<bool(int row)> highlighted, bool programFonts, QObject* parent);
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    QFont cellFont(const QModelIndex& index, const QFont& listFont) const;
+    // The text drawn in a cell of this width, before the padding is taken off.
+    QString shownText(const QModelIndex& index, const QFont& listFont, int cellWidth) const;
 
 private:
     std::function<bool(int)> highlighted_;

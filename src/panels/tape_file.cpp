@@ -83,6 +83,10 @@ Decoded decode(const QByteArray& bytes)
 QByteArray encode(const std::vector<TapeLine>& rows)
 {
     QString text;
+    // The reader drops a byte-order mark at the file's start; a first row that begins
+    // with U+FEFF gets one, so that the row's own U+FEFF reads back.
+    if (!rows.empty() && rows.front().keys.startsWith(QChar(0xFEFF)))
+        text += QChar(0xFEFF);
     for (const TapeLine& row : rows) {
         text += formatLine(row);
         text += u'\n';

@@ -32,7 +32,8 @@ struct Decoded {
 // Reads LF or CR LF lines; the file's byte-order mark is dropped, a U+FEFF that
 // starts a later line is text.
 Decoded decode(const QByteArray& bytes);
-// Every row as one line ended by "\n".
+// Every row as one line ended by "\n"; a byte-order mark only before a first row
+// that begins with U+FEFF, which the reader would drop otherwise.
 QByteArray encode(const std::vector<TapeLine>& rows);
 
 inline const QString kFileName = QStringLiteral("PaperData.txt");

@@ -23,6 +23,7 @@ void resetProcessState()
     Ftypes::pMemType = {};
     Ftypes::pAllFileTypes.clear();
     File_Actions::setChooser(nullptr);
+    File_Actions::forgetFolder();
 }
 
 }  // namespace GuiState

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+#include "face/assets.h"
 #include "face/face_design.h"
+#include "gui/assets.h"
 
 namespace {
 
@@ -149,6 +151,26 @@ TEST(FaceAssets, KeyboardVariantsDifferOnlyWhereTheyShould)
     const auto& key = FaceDesign::kKeys[0];
     EXPECT_EQ(qAlpha(cn.pixel(key.oX + 92, key.oY - 440 + 2)), 255);
     EXPECT_NE(cn.pixel(key.oX, key.oY - 440), cn.pixel(key.oX + 92, key.oY - 440 + 2));
+}
+
+// The first f or g would decode its lit keyboard while the key is down: the plain
+// keyboard's first use starts decoding the two lit ones of the same CLx label.
+TEST(FaceAssets, APlainKeyboardsFirstUseFetchesItsLitOnes)
+{
+    Assets::resetCache();
+    const QStringList cx{"KxCxF.png", "KxCxG.png"}, dx{"KxDxF.png", "KxDxG.png"};
+    for (const QString& lit : cx + dx)
+        EXPECT_FALSE(Assets::isFetched(lit)) << lit.toStdString();
+    FaceAssets::KxCxN();
+    for (const QString& lit : cx)
+        EXPECT_TRUE(Assets::isFetched(lit)) << lit.toStdString();
+    for (const QString& lit : dx)
+        EXPECT_FALSE(Assets::isFetched(lit)) << lit.toStdString();
+    EXPECT_EQ(FaceAssets::KxCxG().toImage().convertToFormat(QImage::Format_ARGB32), picture("KxCxG.png"));
+    FaceAssets::KxDxN();
+    for (const QString& lit : dx)
+        EXPECT_TRUE(Assets::isFetched(lit)) << lit.toStdString();
+    Assets::resetCache();
 }
 
 TEST(FaceAssets, ButtonsHaveAUniformMiddleSlice)

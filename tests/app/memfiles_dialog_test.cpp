@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "memfiles_fixture.h"
@@ -285,4 +288,53 @@ TEST_F(MemfilesDialog, LooksWellMade)
     for (int y : {30, 130, 170, 210})
         for (int x : {0, 100, 199})
             EXPECT_EQ(picture.pixelColor(int(x * scale), int(y * scale)), QColor(Qt::black)) << x << "," << y;
+}
+
+// The open and save dialogs start in the folder of the last file picked, else in the
+// documents folder, else at home: never in the process's working folder.
+TEST_F(MemfilesDialog, FileDialogsStartInTheUsersFolders)
+{
+    struct Restore {
+        QByteArray home = qgetenv("HOME");
+        QString working = QDir::currentPath();
+        ~Restore()
+        {
+            qputenv("HOME", home);
+            QDir::setCurrent(working);
+        }
+    } restore;
+    QTemporaryDir home;  // a home without a documents folder
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    auto starts = [] {
+        std::vector<std::string> folders;
+        for (const auto& dialog : {File_Actions::QtFileChooser::openDialog(Ftypes::MemType()),
+                                   File_Actions::QtFileChooser::saveDialog(Ftypes::MemType(), "Memory.q7x")})
+            folders.push_back(dialog->directory().absolutePath().toStdString());
+        return folders;
+    };
+    auto both = [](const QString& path) {
+        return std::vector<std::string>(2, QDir(path).absolutePath().toStdString());
+    };
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QFileInfo(documents).isDir());
+    EXPECT_EQ(starts(), both(documents));
+    qputenv("HOME", home.path().toUtf8());
+    EXPECT_FALSE(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists());
+    EXPECT_EQ(starts(), both(home.path()));
+
+    // A file picked in a folder: the next dialogs start there, the open ones too.
+    QTemporaryDir picked;
+    ASSERT_TRUE(picked.isValid());
+    chooser.saveAnswer = picked.filePath("kept.q7x");
+    File_Actions::FileSave(Ftypes::MemType(), "Memory.q7x", QJsonObject{});
+    EXPECT_EQ(starts(), both(picked.path()));
+    chooser.openAnswer = path("missing.q7x");
+    dialogs.errors.clear();
+    File_Actions::FileLoad(Ftypes::MemType());
+    EXPECT_EQ(starts(), both(folder.path()));
+    // A folder gone since: back to the user's own.
+    QDir(folder.path()).removeRecursively();
+    EXPECT_EQ(starts(), both(home.path()));
 }

@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -240,7 +241,8 @@ TEST_F(PanelsMemory, LayoutFollowsTheWidth)
 }
 
 // The program list keeps its key texts in a 100-pixel first column and the line
-// numbers with their codes in the rest, at every panel width.
+// numbers with their codes in the rest, at every panel width that leaves the codes
+// their room.
 TEST_F(PanelsMemory, ColumnsKeepTheirWidthsAndTheLastTakesTheRest)
 {
     auto widths = [](MemoryList* list) {
@@ -262,6 +264,64 @@ TEST_F(PanelsMemory, ColumnsKeepTheirWidthsAndTheLastTakesTheRest)
         EXPECT_EQ(widths(memory->lbStk()), (std::vector<int>{45, stk - 45}));
         EXPECT_EQ(widths(memory->lbFin()), (std::vector<int>{45, stk - 45}));
     }
+}
+
+// At the smallest window the panel is 600 wide (850 when the tape shows beside the
+// face): every program line's codes are drawn whole, the key texts give way.
+TEST_F(PanelsMemory, CodesAreDrawnWholeAtEveryWidth)
+{
+    const char* steps[] = {"43|33|005", "45|43|12", "44|10|5", "42|13",    "44|5",
+                           "36",        "7",        "42|15",   "43|33|999"};
+    for (int line = 1; line <= int(std::size(steps)); ++line)
+        Calculator::PrgLst[std::size_t(line)] = steps[line - 1];
+    Calculator::PrgLst[999] = "43|33|001";
+    memory->refresh();
+    MemoryList* list = memory->lbPrg();
+    auto* cells = static_cast<MemoryCellDelegate*>(list->itemDelegate());
+    for (int width : {600, 850, 720, 2400}) {
+        SCOPED_TRACE(width);
+        memory->resize(width, 300);
+        memory->UpdLayout();
+        list->scrollToTop();
+        QApplication::processEvents();
+        if (width == 600 || width == 850) {
+            memory->grab().save(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../memory_panel_%1.png").arg(width));
+        }
+        for (int line : {1, 2, 3, 4, 5, 6, 7, 8, 9, 999}) {
+            const QModelIndex codes = list->model()->index(line, 1);
+            const QString whole = QString("%1,").arg(line, 3, 10, QChar('0')) +
+                                  QString::fromStdString(Global_Methods::PrgmDisplay(line));
+            ASSERT_EQ(codes.data().toString(), whole);
+            const QRect cell = list->visualRect(codes);
+            EXPECT_EQ(cells->shownText(codes, list->font(), cell.width()).toStdString(), whole.toStdString());
+            EXPECT_LE(QFontMetrics(cells->cellFont(codes, list->font())).horizontalAdvance(whole),
+                      cell.width() - 2 * kCellPadding)
+                << line;
+            EXPECT_LE(cell.right(), list->viewport()->width()) << line;
+        }
+        EXPECT_EQ(list->columnWidth(0), width == 600 ? list->viewport()->width() - programCodesWidth() : 100);
+    }
+    // Where the key column gave way, a long key text loses its end, not its start.
+    memory->resize(600, 300);
+    memory->UpdLayout();
+    const QModelIndex keys = list->model()->index(1, 0);
+    const QString shown = cells->shownText(keys, list->font(), list->visualRect(keys).width());
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_TRUE(keys.data().toString().startsWith(shown.chopped(1)));
+}
+
+// A code cell narrower than its text loses the line number first.
+TEST_F(PanelsMemory, ANarrowCodeCellKeepsTheCodesEnd)
+{
+    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QString codes = QStringLiteral("012,43,33,005");
+    // Room for the codes, "…" and one more character, not for the whole text.
+    const int width = metrics.horizontalAdvance(QStringLiteral("0…43,33,005"));
+    const QString shown = fittedCellText(codes, metrics, width, Qt::ElideLeft);
+    EXPECT_TRUE(shown.startsWith(u'…')) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("43,33,005"))) << shown.toStdString();
+    EXPECT_EQ(fittedCellText(codes, metrics, metrics.horizontalAdvance(codes), Qt::ElideLeft), codes);
 }
 
 TEST_F(PanelsMemory, WheelScrollsOnlyTheRegisterAndProgramLists)

@@ -111,6 +111,24 @@ TEST_F(PanelsTapeFile, RoundTripKeepsTextsAndEmptyCells)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A U+FEFF that begins the tape is the row's text, not a byte-order mark: it comes
+// back at every start, and no other row gets a mark.
+TEST_F(PanelsTapeFile, AU_FEFFThatBeginsTheTapeComesBack)
+{
+    const QString feff(QChar(0xFEFF));
+    const QByteArray bytes("\xEF\xBB\xBF\xEF\xBB\xBF"
+                           "a\t\xEF\xBB\xBF\n\xEF\xBB\xBF\tb\n");
+    const Rows rows{{feff + "a", feff}, {feff, "b"}};
+    writeAll(tapeFile(), bytes);
+    for (int start = 0; start < 2; ++start) {
+        reopen();
+        EXPECT_EQ(tapeRows(), rows) << start;
+        paperTape->Event_Close();
+        EXPECT_EQ(readAll(tapeFile()), bytes) << start;
+    }
+    EXPECT_EQ(TapeFile::encode({{"a", feff}}), QByteArray("a\t\xEF\xBB\xBF\n"));
+}
+
 TEST_F(PanelsTapeFile, EmptyTapeLeavesAnEmptyFile)
 {
     paperTape->Event_Open();

@@ -2,12 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
 #include <stdexcept>
 
+#include "engine/global_variables.h"
+#include "engine/report_text.h"
 #include "gui/dialogs.h"
 #include "gui/guarded.h"
 #include "gui/sound.h"
 #include "gui/speech.h"
+#include "gui_fixture.h"
 
 namespace {
 // An engine that speaks until told it is done, as the real one does.
@@ -105,4 +112,71 @@ TEST(ShellDialogs, ReportTextsAndBoxLines)
     }
     EXPECT_EQ(text, "std::runtime_error\r\rM");
     EXPECT_EQ(QtDialogs::boxText("A\r\rB\nC\r\nD"), QStringLiteral("A\n\nB\nC\nD"));
+}
+
+// A report quoting a long step with no space in it: the box shows all of it, up to
+// the "…" and the closing quote, inside its edges.
+TEST(ShellDialogs, AnUnbrokenTextWrapsInsideTheBox)
+{
+    const std::string step = ReportText::cut(std::string(300, 'A'));
+    const std::string message = "ERROR: Program step\nInvalid step '" + step + "' on line 5";
+    QString shown;
+    int labelWidth = 0, widestPiece = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        shown = label->text();
+        labelWidth = label->contentsRect().width();
+        widestPiece = label->minimumSizeHint().width();  // a wrapped label's widest unbreakable piece
+        box->grab().save(QCoreApplication::applicationDirPath() + "/../error_box_long_step.png");
+        static_cast<QDialog*>(box)->reject();
+    });
+    QtDialogs().showError(message);
+    EXPECT_LE(widestPiece, labelWidth);
+    EXPECT_EQ(shown.remove(QChar(0x200B)), QString::fromStdString(message));
+}
+
+// Only a run of more than 30 characters gets its places to break, none before a blank.
+TEST(ShellDialogs, OnlyLongRunsBreakAnywhere)
+{
+    const QString zw(QChar(0x200B));
+    const QString path = QStringLiteral("/home/someone/.local/share/OmbrixSoftware");  // 41 characters
+    EXPECT_EQ(QtDialogs::boxText("Can't read the 'Memory.q7x' file"),
+              QStringLiteral("Can't read the 'Memory.q7x' file"));
+    QString broken = path.left(31);
+    for (qsizetype i = 31; i < path.size(); ++i)
+        broken += zw + path.at(i);
+    EXPECT_EQ(QtDialogs::boxText(path.toStdString() + " x"), broken + " x");
+    EXPECT_EQ(QtDialogs::boxText(std::string(31, 'B')), QString(31, u'B'));
+    EXPECT_EQ(QtDialogs::boxText(std::string(32, 'B')), QString(31, u'B') + zw + u'B');
+    // An accent stays on its letter.
+    const QString accented = QString(31, u'B') + QStringLiteral("e\u0301");
+    EXPECT_EQ(QtDialogs::boxText(accented.toStdString()), QString(31, u'B') + zw + QStringLiteral("e\u0301"));
+}
+
+class ShellUrls : public GuiTest {};
+
+// HELP and the About window's links: an address nothing on the desktop takes is
+// said in a box, one that opens says nothing.
+TEST_F(ShellUrls, AnAddressThatCannotBeOpenedIsSaid)
+{
+    QtAppRequests requests;
+    std::vector<QUrl> handed;
+    bool opens = false;
+    requests.openExternal = [&](const QUrl& url) {
+        handed.push_back(url);
+        return opens;
+    };
+    requests.openUrl(Global_Variables::appWebPage);
+    requests.openUrl("mailto:support@q7x-kestro.example.org");
+    opens = true;
+    requests.openUrl(Global_Variables::appWebPage);
+    EXPECT_EQ(handed, (std::vector<QUrl>{QUrl("https://q7x-kestro.example.org/help"),
+                                         QUrl("mailto:support@q7x-kestro.example.org"),
+                                         QUrl("https://q7x-kestro.example.org/help")}));
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<std::string>{"The page could not be opened:\nhttps://q7x-kestro.example.org/help",
+                                        "The mail could not be started:\nsupport@q7x-kestro.example.org"}));
 }
