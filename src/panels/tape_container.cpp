@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -285,10 +286,21 @@ void TapeContainer::Event_Close()
     Global_Variables::bPrint = false;
 }
 
+namespace {
+
+// fromStdString drops a leading U+FEFF, which a step text from a file may begin with.
+QString wholeText(const std::string& utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+}  // namespace
+
 void TapeContainer::PrintKey(const std::string& keys, const std::string& text)
 {
     Global_Methods::PlaySound(6);
-    model_.append({QString::fromStdString(keys), QString::fromStdString(text)});
+    model_.append({wholeText(keys), wholeText(text)});
     lbList_->scrollToBottom();
 }
 

@@ -69,6 +69,16 @@ TEST_F(PanelsTape, PrintKeyWhileHiddenStillAppends)
     EXPECT_EQ(tapeRows(), (Rows{{"", ""}}));
 }
 
+// A step text from a file may begin with U+FEFF; the row keeps it, as the tape file does.
+TEST_F(PanelsTape, PrintKeyKeepsALeadingU_FEFF)
+{
+    paperTape->PrintKey("\xEF\xBB\xBF"
+                        "36",
+                        "\xEF\xBB\xBF");
+    const QString feff(QChar(0xFEFF));
+    EXPECT_EQ(tapeRows(), (Rows{{feff + "36", feff}}));
+}
+
 struct PrintCase {
     const char* name;
     const char* keys;
