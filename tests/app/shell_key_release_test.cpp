@@ -226,4 +226,4 @@ TEST_P(StrayRelease, AReleaseWithoutItsPressIsIgnored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, StrayRelease, ::testing::ValuesIn(kStray),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });

@@ -209,7 +209,6 @@ TEST_F(ShellMenu, PasteLiftsOnlyWhenLiftIsOn)
 TEST_F(ShellMenu, PasteOfNoNumberChangesNothingButSoundsTheError)
 {
     start();
-    RecordingTape tape;
     Global_Variables::objTape = &tape;
     Global_Variables::bPrint = true;
     Calculator::Stk[1] = 1;

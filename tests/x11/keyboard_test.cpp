@@ -108,9 +108,9 @@ TEST_P(ShiftedKeyTest, ShowsWhatAClickOnItsFaceKeyShows)
 
 INSTANTIATE_TEST_SUITE_P(DefaultKeys, ShiftedKeyTest,
                          ::testing::Combine(::testing::ValuesIn(kShiftedKeys), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    orderName(std::get<1>(info.param));
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    orderName(std::get<1>(row.param));
                          });
 
 namespace {
@@ -156,7 +156,7 @@ TEST_P(ShortcutReleaseTest, SoundsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Menus, ShortcutReleaseTest,
                          ::testing::Combine(::testing::ValuesIn(kShortcuts), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    orderName(std::get<1>(info.param));
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    orderName(std::get<1>(row.param));
                          });
