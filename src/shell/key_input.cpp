@@ -55,10 +55,20 @@ bool KeyInputField::event(QEvent* event)
 
 void KeyInputField::keyPressed(const QKeyEvent& event)
 {
+    const quint64 key = physicalKey(event);
+    if (event.isAutoRepeat()) {
+        // A held key repeats the face key its first press went to, whatever text the
+        // repeat carries: Shift may be let go by now ("+" pressed, "=" repeated). A
+        // first press taken elsewhere (a menu shortcut, a message box) has none.
+        const auto held = pressCodes_.constFind(key);
+        if (held != pressCodes_.constEnd())
+            efKeyInput_KeyDown(*held);
+        return;
+    }
     const std::optional<int> code = KeyCode::pcKeyCode(event);
     if (!code)
         return;  // modifiers, arrows, function keys
-    pressCodes_.insert(physicalKey(event), *code);
+    pressCodes_.insert(key, *code);
     efKeyInput_KeyDown(*code);
 }
 

@@ -33,7 +33,8 @@ private:
     // The key on the keyboard, whatever character Shift gives it at release.
     static quint64 physicalKey(const QKeyEvent& event);
 
-    // Physical key -> code of its press, which its release takes. A release with no
-    // entry had its press taken elsewhere (a menu shortcut, a message box) and is ignored.
+    // Physical key -> code of its first press, which its repeats and its release take.
+    // A repeat or release with no entry had its press taken elsewhere (a menu shortcut,
+    // a message box) and is ignored.
     QHash<quint64, int> pressCodes_;
 };

@@ -46,19 +46,23 @@ MainWindow::MainWindow(MainMenuBar* menuBar, QWidget* parent)
     keyInput_->setGeometry(0, -50, 80, 22);
     setFocusProxy(keyInput_);
 
-    for (const char* name : {"MenuFile", "MenuEdit", "MenuView"})
-        connect(menuBar_->menu(QString::fromLatin1(name)), &QMenu::aboutToShow, this, [this] {
+    for (const char* name : {"MenuFile", "MenuEdit", "MenuView"}) {
+        QMenu* menu = menuBar_->menu(QString::fromLatin1(name));
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            keysBackPending_ = false;
             guarded([this] {
                 if (onMenuStates)
                     onMenuStates();
             });
         });
+        connect(menu, &QMenu::aboutToHide, this, [this] { menuClosing(); });
+    }
+    menuBar_->installEventFilter(this);
     keyInput_->beforeShortcut = [this] {
         if (onMenuStates)
             onMenuStates();
     };
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { keepFocusOnKeyField(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 
     resizedTimer_.setSingleShot(true);
     resizedTimer_.setInterval(kResizedDelayMs);
@@ -225,6 +229,59 @@ bool MainWindow::event(QEvent* event)
     if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
         guarded([this] { followFrame(); });
     return handled;
+}
+
+void MainWindow::menuClosing()
+{
+    // The bar takes the keyboard after the menu has gone (Escape leaves it in its
+    // keyboard navigation), so the keys go back once this event is done; a key that
+    // comes before that is sent on by eventFilter.
+    keysBackPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (keysBackPending_ && !QApplication::activePopupWidget())
+            giveKeysBack();
+    });
+}
+
+void MainWindow::giveKeysBack()
+{
+    keysBackPending_ = false;
+    // Losing the focus ends the bar's keyboard navigation and its highlight.
+    if (QApplication::focusWidget() == menuBar_)
+        keyInput_->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        // The bar highlighted by Alt alone: a click elsewhere in the window ends it.
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this && widget != menuBar_ && !menuBar_->isAncestorOf(widget))
+            giveKeysBack();
+        return false;
+    }
+    if (watched != menuBar_ || QApplication::activePopupWidget() ||
+        (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease))
+        return QMainWindow::eventFilter(watched, event);
+    // The bar keeps a key only while it holds the keyboard by right (Alt alone); a
+    // letter would open a menu there ("f" File, then "x" Exit). Once its override has
+    // given the keys back, the press itself may still be on its way to the bar.
+    if (!keysBackPending_ && QApplication::focusWidget() == menuBar_)
+        return QMainWindow::eventFilter(watched, event);
+    giveKeysBack();
+    QCoreApplication::sendEvent(keyInput_, event);
+    return true;
+}
+
+void MainWindow::focusMoved(QWidget* now)
+{
+    // Clicks are watched only while the bar holds the keyboard.
+    if (now == menuBar_)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+    keepFocusOnKeyField(now);
 }
 
 void MainWindow::keepFocusOnKeyField(QWidget* now)

@@ -49,12 +49,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Event_Open();
     void Event_Resized();
     void layPanes(double scale);
+    void focusMoved(QWidget* now);
     void keepFocusOnKeyField(QWidget* now);
+    // A closed menu gives the keyboard back to the key field; Alt pressed alone
+    // still lets the bar keep it, as desktops do, until Escape or a click elsewhere.
+    void menuClosing();
+    void giveKeysBack();
     void keepInside(const QRect& area);
     void followFrame();
 
@@ -64,6 +70,7 @@ private:
     QTimer resizedTimer_;
     QSize lastSetSize_;  // a resize to it is the program's own, not the user's
     bool closed_ = false;
+    bool keysBackPending_ = false;  // a menu has closed; the bar may not keep the keys
     // Where the program last placed the window, and the frame it counted.
     QRect placedArea_;
     QMargins placedMargins_;

@@ -1,6 +1,7 @@
-// Key releases as a real keyboard sends them: press and release carry the physical
-// key's scan code, a shifted key may be released with Shift already let go, and a
-// release can arrive whose press went to a menu shortcut or a message box.
+// Key releases as a real keyboard sends them: press, repeats and release carry the
+// physical key's scan code, a shifted key may repeat and be released with Shift
+// already let go, and a release can arrive whose press went to a menu shortcut or a
+// message box.
 #include "shell_fixture.h"
 
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,9 @@ constexpr quint32 kScanEqual = 21;
 constexpr quint32 kScanReturn = 36;
 constexpr quint32 kScanEscape = 9;
 
-void send(QEvent::Type type, const Stroke& stroke, quint32 scanCode)
+void send(QEvent::Type type, const Stroke& stroke, quint32 scanCode, bool autoRepeat = false)
 {
-    QKeyEvent event(type, stroke.key, stroke.modifiers, scanCode, 0, 0, stroke.text);
+    QKeyEvent event(type, stroke.key, stroke.modifiers, scanCode, 0, 0, stroke.text, autoRepeat);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
 }
 
@@ -43,6 +45,15 @@ std::vector<int> numbers(const RecordingSound& sound)
     for (const auto& [n, volume] : sound.played)
         result.push_back(n);
     return result;
+}
+
+// The server's repeats of a held key: each a release and a press, both marked.
+void repeat(const Stroke& stroke, quint32 scanCode, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        send(QEvent::KeyRelease, stroke, scanCode, true);
+        send(QEvent::KeyPress, stroke, scanCode, true);
+    }
 }
 
 std::vector<int> keysDown()
@@ -106,6 +117,21 @@ std::vector<ShiftedParam> shiftedParams()
     return params;
 }
 
+class HeldKeyRepeat : public ShiftedKeyRelease {};
+
+// R/S is left out: its repeats stop the run its first press started, and sound nothing.
+std::vector<ShiftedParam> repeatedParams()
+{
+    std::vector<ShiftedParam> params = shiftedParams();
+    std::erase_if(params, [](const ShiftedParam& p) { return p.key.name == std::string("RunStop"); });
+    return params;
+}
+
+std::string shiftedName(const ::testing::TestParamInfo<ShiftedParam>& info)
+{
+    return std::string(info.param.key.name) + (info.param.shiftFirst ? "ShiftFirst" : "KeyFirst");
+}
+
 }  // namespace
 
 TEST_P(ShiftedKeyRelease, ReleasesTheFaceKeyItsPressWentTo)
@@ -122,9 +148,26 @@ TEST_P(ShiftedKeyRelease, ReleasesTheFaceKeyItsPressWentTo)
     EXPECT_EQ(std::count(played.begin(), played.end(), -1), 0) << "no error sound";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ShiftedKeyRelease, ::testing::ValuesIn(shiftedParams()), [](const auto& info) {
-    return std::string(info.param.key.name) + (info.param.shiftFirst ? "ShiftFirst" : "KeyFirst");
-});
+// Each repeat presses the face key of the first press again, whatever text it
+// carries once Shift is up ("=" for "+", "8" for "*"), and the release lets it go.
+TEST_P(HeldKeyRepeat, PressesTheFaceKeyOfTheFirstPress)
+{
+    const ShiftedCase& c = GetParam().key;
+    startFocused();
+    send(QEvent::KeyPress, c.press, c.scanCode);
+    const Stroke held = GetParam().shiftFirst ? c.unshifted : c.press;
+    repeat(held, c.scanCode, 3);
+    EXPECT_EQ(keysDown(), std::vector<int>{c.faceKey});
+    send(QEvent::KeyRelease, held, c.scanCode);
+
+    EXPECT_EQ(keysDown(), std::vector<int>{});
+    const std::vector<int> played = numbers(sound);
+    EXPECT_EQ(std::count(played.begin(), played.end(), 0), 4) << "one key press each";
+    EXPECT_EQ(std::count(played.begin(), played.end(), -1), 0) << "no error sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShiftedKeyRelease, ::testing::ValuesIn(shiftedParams()), shiftedName);
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyRepeat, ::testing::ValuesIn(repeatedParams()), shiftedName);
 
 TEST_F(ShellKeyRelease, ShiftLetGoFirstRenewsTheDisplayAsPlainTypingDoes)
 {
@@ -134,13 +177,19 @@ TEST_F(ShellKeyRelease, ShiftLetGoFirstRenewsTheDisplayAsPlainTypingDoes)
     typeText("3+");
     const QImage typed = shownDisplay();
 
-    typeText("2");
-    QTest::keyClick(keyField(), Qt::Key_Return);
-    typeText("3");
-    send(QEvent::KeyPress, kPlus, kScanEqual);
-    send(QEvent::KeyRelease, kEqual, kScanEqual);
-    EXPECT_EQ(Calculator::Stk[1], 5);
-    EXPECT_EQ(shownDisplay(), typed) << "the display shows 5.00, not the entry 3.";
+    for (const int repeats : {0, 3}) {
+        SCOPED_TRACE(repeats);
+        choose("mEditReset");  // each repeat adds Y again: 5 + 0
+        typeText("2");
+        QTest::keyClick(keyField(), Qt::Key_Return);
+        typeText("3");
+        send(QEvent::KeyPress, kPlus, kScanEqual);
+        repeat(kEqual, kScanEqual, repeats);
+        send(QEvent::KeyRelease, kEqual, kScanEqual);
+        EXPECT_EQ(Calculator::Stk[1], 5);
+        EXPECT_EQ(shownDisplay(), typed) << "the display shows 5.00, not the entry 3.";
+        EXPECT_EQ(keysDown(), std::vector<int>{});
+    }
 }
 
 TEST_F(ShellKeyRelease, OverlappingKeysEachReleaseTheirOwn)
@@ -168,6 +217,7 @@ struct StrayCase {
     bool (*pressTaken)();  // true once the press did its own work
     Stroke release;
     quint32 scanCode;
+    Stroke held;  // what the key repeats as and is let go as, Ctrl let go first
 };
 
 void shortcut(Qt::Key key) { QTest::keyPress(QApplication::focusWidget(), key, Qt::ControlModifier); }
@@ -175,15 +225,16 @@ void shortcut(Qt::Key key) { QTest::keyPress(QApplication::focusWidget(), key, Q
 // clang-format off
 const StrayCase kStray[] = {
     {"CtrlT", [] { shortcut(Qt::Key_T); }, [] { return Global_Variables::bWinTape; },
-     {Qt::Key_T, "\x14", Qt::ControlModifier}, 28},
+     {Qt::Key_T, "\x14", Qt::ControlModifier}, 28, {Qt::Key_T, "t"}},
     {"CtrlM", [] { shortcut(Qt::Key_M); }, [] { return Global_Variables::bWinMem; },
-     {Qt::Key_M, "\r", Qt::ControlModifier}, 58},
+     {Qt::Key_M, "\r", Qt::ControlModifier}, 58, {Qt::Key_M, "m"}},
     {"CtrlV",
      [] {
          QGuiApplication::clipboard()->setText(QStringLiteral("42.5"));
          shortcut(Qt::Key_V);
      },
-     [] { return Calculator::Stk[1] == 42.5; }, {Qt::Key_V, "\x16", Qt::ControlModifier}, 55},
+     [] { return Calculator::Stk[1] == 42.5; }, {Qt::Key_V, "\x16", Qt::ControlModifier}, 55,
+     {Qt::Key_V, "v"}},
     // Copy's release carries the control character that counts as Return.
     {"CtrlC",
      [] {
@@ -191,15 +242,38 @@ const StrayCase kStray[] = {
          shortcut(Qt::Key_C);
      },
      [] { return QGuiApplication::clipboard()->text() != QStringLiteral("unchanged"); },
-     {Qt::Key_C, "\x03", Qt::ControlModifier}, 54},
+     {Qt::Key_C, "\x03", Qt::ControlModifier}, 54, {Qt::Key_C, "c"}},
     // The press closed a message box or the settings window; the release finds the field.
-    {"ReturnAfterABox", [] {}, [] { return true; }, {Qt::Key_Return, "\r"}, kScanReturn},
+    {"ReturnAfterABox", [] {}, [] { return true; }, {Qt::Key_Return, "\r"}, kScanReturn,
+     {Qt::Key_Return, "\r"}},
     {"EscapeAfterTheSettingsWindow", [] {}, [] { return true; }, {Qt::Key_Escape, "\x1b"},
-     kScanEscape},
+     kScanEscape, {Qt::Key_Escape, "\x1b"}},
 };
 // clang-format on
 
-class StrayRelease : public ShellKeyRelease, public ::testing::WithParamInterface<StrayCase> {};
+class StrayRelease : public ShellKeyRelease, public ::testing::WithParamInterface<StrayCase> {
+protected:
+    // The press taken elsewhere, then the rest of the key sent to the key field.
+    void strayKey(const std::function<void(const StrayCase&)>& rest)
+    {
+        const StrayCase& c = GetParam();
+        startFocused();
+        typeText("7");
+        QTest::keyClick(keyField(), Qt::Key_Return);
+        c.before();
+        ASSERT_TRUE(c.pressTaken());
+        const auto stack = Calculator::Stk;
+        const std::size_t sounds = sound.played.size();
+        ASSERT_EQ(QApplication::focusWidget(), keyField());
+
+        rest(c);
+
+        EXPECT_EQ(sound.played.size(), sounds) << "no key sound, no error sound";
+        EXPECT_EQ(Calculator::Stk, stack);
+        EXPECT_EQ(keysDown(), std::vector<int>{});
+        EXPECT_FALSE(Global_Variables::bError);
+    }
+};
 
 void PrintTo(const StrayCase& c, std::ostream* out) { *out << c.name; }
 
@@ -207,23 +281,17 @@ void PrintTo(const StrayCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(StrayRelease, AReleaseWithoutItsPressIsIgnored)
 {
-    const StrayCase& c = GetParam();
-    startFocused();
-    typeText("7");
-    QTest::keyClick(keyField(), Qt::Key_Return);
-    c.before();
-    ASSERT_TRUE(c.pressTaken());
-    const auto stack = Calculator::Stk;
-    const std::size_t sounds = sound.played.size();
-    ASSERT_EQ(QApplication::focusWidget(), keyField());
+    strayKey([](const StrayCase& c) { send(QEvent::KeyRelease, c.release, c.scanCode); });
+}
 
-    send(QEvent::KeyRelease, c.release, c.scanCode);
-
-    EXPECT_EQ(sound.played.size(), sounds) << "no key-release sound, no error sound";
-    EXPECT_EQ(Calculator::Stk, stack);
-    EXPECT_EQ(keysDown(), std::vector<int>{});
-    EXPECT_FALSE(Global_Variables::bError);
+// Held on after its press went elsewhere, the key repeats with no press of its own.
+TEST_P(StrayRelease, RepeatsWithoutTheirPressAreIgnored)
+{
+    strayKey([](const StrayCase& c) {
+        repeat(c.held, c.scanCode, 2);
+        send(QEvent::KeyRelease, c.held, c.scanCode);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, StrayRelease, ::testing::ValuesIn(kStray),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });

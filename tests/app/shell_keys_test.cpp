@@ -123,12 +123,12 @@ TEST_F(ShellKeys, AHeldKeyPressesOnEachRepeatAndReleasesOnce)
 TEST_F(ShellKeys, AReleaseGoesToTheKeyItsPressWent)
 {
     start();
-    CalcContainer* face = CalcContainer::getInstance();
+    const KbdKeyMaster* runStop = CalcContainer::getInstance()->Key(25);
     // Shift let go before the key: "R" (R/S) is pressed, "r" (RCL) released.
     send(keyField(), QEvent::KeyPress, Qt::Key_R, "R", false);
-    EXPECT_TRUE(face->Key(25)->down);
+    EXPECT_TRUE(runStop->down);
     send(keyField(), QEvent::KeyRelease, Qt::Key_R, "r", false);
-    EXPECT_FALSE(face->Key(25)->down) << "R/S is released";
+    EXPECT_FALSE(runStop->down) << "R/S is released";
 }
 
 TEST_F(ShellKeys, KeysWithoutACodeAreIgnoredSilently)

@@ -209,7 +209,6 @@ TEST_F(ShellMenu, PasteLiftsOnlyWhenLiftIsOn)
 TEST_F(ShellMenu, PasteOfNoNumberChangesNothingButSoundsTheError)
 {
     start();
-    RecordingTape tape;
     Global_Variables::objTape = &tape;
     Global_Variables::bPrint = true;
     Calculator::Stk[1] = 1;
@@ -341,4 +340,38 @@ TEST_F(ShellMenu, ShortcutsSeeTheCurrentStates)
     EXPECT_EQ(renewed, 0);
     QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_GT(renewed, 0);
+}
+
+// Escape closes the menu and the bar would keep the keyboard in its own navigation,
+// where "f" opens File: the next key, even one that comes before any other event,
+// goes to the calculator.
+TEST_F(ShellMenu, EscapeFromAMenuGivesTheKeysBack)
+{
+    start();
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    for (const bool eventsBetween : {false, true}) {
+        SCOPED_TRACE(eventsBetween ? "events between" : "at once");
+        choose("mEditReset");
+        ASSERT_EQ(QApplication::focusWidget(), keyField());
+        QTest::keyClick(keyField(), Qt::Key_V, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_EQ(popup, shell->mainMenuBar()->menu(QStringLiteral("MenuView")));
+        QApplication::processEvents();  // the menu's window shows and takes the keyboard
+        QTest::keyClick(popup, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (eventsBetween)
+            QApplication::processEvents();
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        EXPECT_EQ(Calculator::Stk[1], 5);
+        EXPECT_EQ(QApplication::focusWidget(), keyField());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("f"));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "f opened a menu";
+        EXPECT_EQ(Calculator::LastFn, "42");
+        EXPECT_EQ(window()->menuBar()->activeAction(), nullptr);
+        if (QWidget* opened = QApplication::activePopupWidget())
+            opened->close();
+        QApplication::processEvents();
+    }
 }

@@ -3,7 +3,10 @@
 #include <X11/keysym.h>
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <tuple>
@@ -12,6 +15,7 @@
 #include "core/key_helper.h"
 #include "desktop_fixture.h"
 #include "engine/global_variables.h"
+#include "shell/key_input.h"
 
 namespace {
 
@@ -108,9 +112,9 @@ TEST_P(ShiftedKeyTest, ShowsWhatAClickOnItsFaceKeyShows)
 
 INSTANTIATE_TEST_SUITE_P(DefaultKeys, ShiftedKeyTest,
                          ::testing::Combine(::testing::ValuesIn(kShiftedKeys), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    orderName(std::get<1>(info.param));
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    orderName(std::get<1>(row.param));
                          });
 
 namespace {
@@ -156,7 +160,73 @@ TEST_P(ShortcutReleaseTest, SoundsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Menus, ShortcutReleaseTest,
                          ::testing::Combine(::testing::ValuesIn(kShortcuts), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    orderName(std::get<1>(info.param));
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    orderName(std::get<1>(row.param));
                          });
+
+namespace {
+
+// Counts the repeated presses of a held key that reach a widget.
+class RepeatCounter final : public QObject {
+public:
+    int repeats = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->isAutoRepeat())
+            ++repeats;
+        return false;
+    }
+};
+
+long countOf(const RecordingSound& sound, int number)
+{
+    return std::count_if(sound.played.begin(), sound.played.end(),
+                         [number](const auto& played) { return played.first == number; });
+}
+
+}  // namespace
+
+class HeldKeyTest : public DesktopTest, public ::testing::WithParamInterface<int> {};
+
+// Shift and "=" go down together and Shift comes up 50 ms later: the server repeats
+// the key as "=", and every repeat and the release belong to the "+" key all the same.
+TEST_P(HeldKeyTest, ShiftLetGoFirstRepeatsAndReleasesThePlusKey)
+{
+    const int holdMs = GetParam();
+    startApp({1024, 768});
+    ASSERT_TRUE(x.setAutoRepeat(500, 40));
+    type("2\n3");
+    typeShifted(XK_plus, false);
+    pump();
+    const QImage sum = grabFace();
+    choose("mEditReset");
+
+    type("2\n3");
+    RepeatCounter counter;
+    window()->efKeyInput()->installEventFilter(&counter);
+    sound.played.clear();
+    QElapsedTimer held;
+    sendKey(XK_Shift_L, true);
+    sendKey(XK_plus, true);
+    held.start();
+    pump(static_cast<int>(std::max<qint64>(0, 50 - held.elapsed())));
+    sendKey(XK_Shift_L, false);
+    pump(static_cast<int>(std::max<qint64>(0, holdMs - held.elapsed())));
+    sendKey(XK_plus, false);
+    const int plus = KeyHelper::keyIndex("+");
+    EXPECT_TRUE(QTest::qWaitFor([plus] { return !face()->Key(plus)->down; }, 2000))
+        << "the + key stays drawn pressed";
+    pump();
+    window()->efKeyInput()->removeEventFilter(&counter);
+
+    EXPECT_GE(counter.repeats, 2) << "the server did not repeat the held key";
+    EXPECT_EQ(countOf(sound, 0), 1 + counter.repeats) << "one key press per repeat";
+    EXPECT_EQ(countOf(sound, -1), 0) << "sounds: " << soundsText(sound);
+    EXPECT_EQ(Calculator::Stk[1], 5);
+    EXPECT_TRUE(keysDrawnPressed().empty()) << "key index " << keysDrawnPressed().front();
+    EXPECT_TRUE(grabFace() == sum) << "the display must show the sum";
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HeldKeyTest, ::testing::Values(1500, 2500),
+                         [](const auto& row) { return std::to_string(row.param) + "ms"; });

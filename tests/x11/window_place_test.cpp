@@ -80,10 +80,10 @@ TEST_P(ViewSizeTest, EverySizeKeepsTheWindowInside)
 INSTANTIATE_TEST_SUITE_P(Screens, ViewSizeTest,
                          ::testing::Combine(::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
                                             ::testing::Bool()),
-                         [](const auto& info) {
-                             const QSize s = std::get<0>(info.param);
+                         [](const auto& row) {
+                             const QSize s = std::get<0>(row.param);
                              return std::to_string(s.width()) + "x" + std::to_string(s.height()) +
-                                    (std::get<1>(info.param) ? "WithPanels" : "FaceOnly");
+                                    (std::get<1>(row.param) ? "WithPanels" : "FaceOnly");
                          });
 
 TEST_F(WindowPlaceTest, StartsInsideAtAStoredScaleOfTwo)

@@ -173,6 +173,15 @@ bool XSession::needsShift(unsigned long keysym)
            XkbKeycodeToKeysym(connection_, code, 0, 1) == keysym;
 }
 
+bool XSession::setAutoRepeat(int delayMs, int intervalMs)
+{
+    XAutoRepeatOn(connection_);
+    const bool set = XkbSetAutoRepeatRate(connection_, XkbUseCoreKbd, static_cast<unsigned>(delayMs),
+                                          static_cast<unsigned>(intervalMs));
+    sync();
+    return set;
+}
+
 void XSession::keyDown(unsigned long keysym)
 {
     XTestFakeKeyEvent(connection_, keycodeOf(keysym), True, CurrentTime);

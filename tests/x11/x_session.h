@@ -34,6 +34,9 @@ public:
     void keyUp(unsigned long keysym);
     // Whether the keysym is on the shifted level of its key.
     bool needsShift(unsigned long keysym);
+    // The server repeats a held key after delayMs, every intervalMs, as a desktop's
+    // keyboard settings make it; false when it cannot be set.
+    bool setAutoRepeat(int delayMs, int intervalMs);
 
     // Asks the window manager to activate a window, as a pager does for the user.
     void activate(unsigned long window);
