@@ -6,6 +6,7 @@
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
+#include "engine/last_fn_codes.h"
 #include "engine/number_text.h"
 #include "engine/program_memory.h"
 #include "engine/program_text.h"
@@ -38,7 +39,8 @@ void invalidStep(const std::string& step, bool moveOn)
 
 bool isPrefix(std::string_view field)
 {
-    return field == "42" || field == "43" || field == "44" || field == "45";
+    using namespace LastFnCode;
+    return field == F || field == G || field == Sto || field == Rcl;
 }
 
 StepResult resultOf(KeyHandler handler, bool setsLine)

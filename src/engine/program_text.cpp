@@ -7,6 +7,7 @@
 #include "engine/calculator.h"
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
+#include "engine/last_fn_codes.h"
 #include "engine/number_text.h"
 #include "engine/report_text.h"
 
@@ -130,16 +131,16 @@ std::string twoFieldText(const Fields& f)
     const std::string_view prefix = f.field[0];
     const std::string_view arg = f.field[1];
     const std::int64_t c = NumberText::parseInteger(arg);
-    if (prefix == "42") {
+    if (prefix == Calculator::LastFnCode::F) {
         if (c >= 0 && c <= 9)
             return "[ f ] " + std::string(arg);
         return c > 9 && c <= 99 ? std::string(prefixedText(4200 + c)) : std::string();
     }
-    if (prefix == "43")
+    if (prefix == Calculator::LastFnCode::G)
         return c >= 0 && c <= 99 ? std::string(prefixedText(4300 + c)) : std::string();
-    if (prefix == "44")
+    if (prefix == Calculator::LastFnCode::Sto)
         return registerKeyText("[ STO ] ", arg, c, 10, 26);
-    if (prefix == "45")
+    if (prefix == Calculator::LastFnCode::Rcl)
         return registerKeyText("[ RCL ] ", arg, c, 9, 49);
     return {};
 }
