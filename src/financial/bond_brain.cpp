@@ -12,7 +12,6 @@
 #include "engine/global_methods.h"
 #include "engine/global_variables.h"
 #include "financial/report_detail.h"
-#include "financial/search_rounds.h"
 
 BondBrain::BondBrain(double yield, double price, double settlement, double maturity, double coupon,
                      double redemption, bool semi, bool basis360)
@@ -121,7 +120,7 @@ Ends bitsOf(double a, double fa, double b, double fb)
 
 }  // namespace
 
-double BondBrain::Yield(Discounting discount)
+double BondBrain::Yield(Discounting discount, const SearchRounds::Options& options)
 {
     double a = xYtm;
     double b = a + 1;
@@ -186,7 +185,7 @@ double BondBrain::Yield(Discounting discount)
             a = t;
             fa = fy;
         }
-        if (SearchRounds::stopWhenSettled && bitsOf(a, fa, b, fb) == before)
+        if (options.stopWhenSettled && bitsOf(a, fa, b, fb) == before)
             break;
     }
 

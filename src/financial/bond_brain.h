@@ -3,6 +3,7 @@
 #pragma once
 
 #include "financial/date_brain.h"
+#include "financial/search_rounds.h"
 
 class BondBrain {
 public:
@@ -35,7 +36,7 @@ public:
     double Price(double yield, Discounting discount = &discountedAnnuity);
     // The yield whose price is xPrice, from the guess xYtm; a failure raises the
     // error report without a title.
-    double Yield(Discounting discount = &discountedAnnuity);
+    double Yield(Discounting discount = &discountedAnnuity, const SearchRounds::Options& options = {});
     void Acrrued();
 
     // Part of the current coupon period that lies ahead of settlement.

@@ -2,13 +2,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core_fixture.h"
 #include "engine/global_methods.h"
 #include "financial/bond_brain.h"
-#include "financial/bond_keys.h"
 #include "financial/search_rounds.h"
 #include "seeded_random.h"
 
@@ -95,34 +95,45 @@ BondBrain brainOf(const Bond& b)
     return BondBrain(b.i, b.pv, b.settlement, b.maturity, b.coupon, 100, true, false);
 }
 
+constexpr SearchRounds::Options kFullCount{.stopWhenSettled = false};
+
+// What a yield search ends on: f YTM stores the yield returned when there is no report,
+// so equal outcomes leave equal registers.
+struct Outcome {
+    std::string report;
+    double yield, kept;
+
+    bool operator==(const Outcome& other) const
+    {
+        return report == other.report && sameBits(yield, other.yield) && sameBits(kept, other.kept);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o)
+{
+    return out << "{yield " << o.yield << ", kept " << o.kept << ", \"" << o.report << "\"}";
+}
+
+std::ostream& operator<<(std::ostream& out, const Bond& b)
+{
+    return out << std::hexfloat << "{settlement " << b.settlement << ", maturity " << b.maturity
+               << ", coupon " << b.coupon << ", guess " << b.i << ", price " << b.pv << "}"
+               << std::defaultfloat;
+}
+
+Outcome searched(const Bond& b, const SearchRounds::Options& options)
+{
+    Global_Variables::bError = false;
+    Global_Variables::errMsg.clear();
+    BondBrain bond = brainOf(b);
+    const double yield = bond.Yield(&BondBrain::discountedAnnuity, options);
+    return {Global_Variables::bError ? Global_Variables::errMsg : "", yield, bond.xYtm};
+}
+
 }  // namespace
 
 class BondSearchTest : public CoreTest {
 protected:
-    void TearDown() override
-    {
-        SearchRounds::stopWhenSettled = true;
-        CoreTest::TearDown();
-    }
-
-    // f YTM on fresh registers; what it leaves: the stack, the registers, the report.
-    static std::vector<double> yieldKey(const Bond& b, bool stopWhenSettled, std::string& report)
-    {
-        resetState();
-        SearchRounds::stopWhenSettled = stopWhenSettled;
-        Calculator::Fin->xI = b.i;
-        Calculator::Fin->PV = b.pv;
-        Calculator::Fin->PMT = b.coupon;
-        stack(b.maturity, b.settlement, 3, 4);
-        Calculator::Key4222();
-        report =
-            Global_Variables::bError ? Global_Variables::errTitle + " / " + Global_Variables::errMsg : "";
-        const TvmBrain& fin = *Calculator::Fin;
-        std::vector<double> state(Calculator::Stk.begin(), Calculator::Stk.end());
-        state.insert(state.end(), {fin.N, fin.xI, fin.PV, fin.PMT, fin.FV});
-        return state;
-    }
-
     // The three ways a result is shown that the comparison covers.
     static std::array<std::string, 3> shown(double value)
     {
@@ -210,17 +221,9 @@ TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
     for (const Bond& b : cases) {
         if (HasFailure())
             break;
-        std::string fullReport, settledReport;
-        const std::vector<double> full = yieldKey(b, false, fullReport);
-        const std::vector<double> settled = yieldKey(b, true, settledReport);
-        bool same = fullReport == settledReport;
-        for (std::size_t k = 0; k < full.size(); ++k)
-            same = same && sameBits(full[k], settled[k]);
-        EXPECT_TRUE(same) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
-                          << b.coupon << " guess " << b.i << " price " << b.pv << ": yield " << full[1]
-                          << " against " << settled[1] << ", report \"" << fullReport << "\" against \""
-                          << settledReport << "\"";
-        (fullReport.empty() ? solved : unsolved)++;
+        const Outcome full = searched(b, kFullCount);
+        EXPECT_EQ(searched(b, {}), full) << b;
+        (full.report.empty() ? solved : unsolved)++;
     }
     EXPECT_GT(solved, 1000);
     EXPECT_GT(unsolved, 100);
