@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -93,17 +94,26 @@ double BondBrain::discountedAnnuity(const BondBrain& bond, double ratePerPeriod)
     return redemption + coupon * fromFirst / std::pow(base, bond.periodAhead());
 }
 
-double BondBrain::Price(double yield, Discounting discount)
+double BondBrain::accrued() const
 {
     const double c = couponsPerYear();
-    const double x = yield / 100 / c;
+    return xA * xCpn / (xA + xDSC) / c;
+}
+
+double BondBrain::discounted(double ratePerPeriod, Discounting discount) const
+{
+    if (xN > 1)
+        return discount(*this, ratePerPeriod);
+    const double c = couponsPerYear();
+    return (xCpn / c + xCall) / (1 + ratePerPeriod * xDSC / (xA + xDSC));
+}
+
+double BondBrain::Price(double yield, Discounting discount)
+{
+    const double x = ratePerPeriod(yield);
     if (x <= -1)
         Global_Methods::setDetail("Yield can't be ≤ -100%");
-    const double e = xA + xDSC;
-    const double accrued = xA * xCpn / e / c;
-    if (xN <= 1)
-        return (xCpn / c + xCall) / (1 + x * xDSC / e) - accrued;
-    return discount(*this, x) - accrued;
+    return discounted(x, discount) - accrued();
 }
 
 namespace {
@@ -118,7 +128,37 @@ Ends bitsOf(double a, double fa, double b, double fb)
             std::bit_cast<std::uint64_t>(b), std::bit_cast<std::uint64_t>(fb)};
 }
 
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
+// Beyond this share of the price's terms a miss says nothing of a root: one step of the
+// yield then moves the price by that much.
+constexpr double kLargestMiss = 1e-3;
+
 }  // namespace
+
+// A yield held in a double prices at the target only as nearly as its neighbours do.
+// With x the rate a period and b = 1 + x: the search's last two ends are a step apart,
+// which moves b by a share eps |x| / b; rounding x and 1 + x moves it by as much again and
+// eps, and rounding an exponent e moves a term by eps e |ln b|. A term discounted over
+// e <= N periods moves e times the share of b, and the sums add a few eps. With the
+// rounding at both ends, the miss of a root stays below 3 eps (N (1 + |x| / b + |ln b|) + 2)
+// of the magnitudes of the coupons, the redemption, the accrued interest and the price; the
+// check allows 8 eps.
+bool BondBrain::isRoot(double yield, double miss, Discounting discount) const
+{
+    const double x = ratePerPeriod(yield);
+    const double base = 1 + x;
+    const double steepness = xN * (1 + std::fabs(x) / base + std::fabs(std::log(base))) + 2;
+    const double share = std::min(kLargestMiss, 8 * kEpsilon * steepness);
+    BondBrain whole = *this;
+    whole.xCpn = std::fabs(xCpn);
+    whole.xCall = std::fabs(xCall);
+    const double magnitudes =
+        std::fabs(whole.discounted(x, discount)) + std::fabs(accrued()) + std::fabs(xPrice);
+    // Terms lost below the normal numbers can make any price; they show no root.
+    return std::isfinite(miss) && magnitudes >= std::numeric_limits<double>::min() &&
+           std::fabs(miss) <= share * magnitudes;
+}
 
 double BondBrain::Yield(Discounting discount, const SearchRounds::Options& options)
 {
@@ -159,7 +199,9 @@ double BondBrain::Yield(Discounting discount, const SearchRounds::Options& optio
         std::tie(Global_Variables::bError, Global_Variables::errMsg) = saved;
         fy = price - xPrice;
         evaluated = true;
-        if (std::fabs(fy) < 1e-99)
+        // Only an exact zero ends the search here: a bond priced near 0 can miss by
+        // next to nothing far from its root.
+        if (fy == 0)
             break;
         if (fa * fy < 0) {
             b = t;
@@ -193,7 +235,7 @@ double BondBrain::Yield(Discounting discount, const SearchRounds::Options& optio
     // trial is taken only when it really prices at it.
     if (!evaluated)
         fy = Price(t, discount) - xPrice;
-    if (!std::isfinite(t) || Global_Variables::bError || !(std::fabs(fy) <= 1e-6)) {
+    if (!std::isfinite(t) || Global_Variables::bError || !isRoot(t, fy, discount)) {
         Global_Methods::setDetail("No Solution. Review the values.");
         return xYtm;
     }
@@ -203,7 +245,6 @@ double BondBrain::Yield(Discounting discount, const SearchRounds::Options& optio
 
 void BondBrain::Acrrued()
 {
-    const double c = couponsPerYear();
-    xAccr = xCpn * xA / (xA + xDSC) / c;
+    xAccr = accrued();
     xFpfr = periodAhead();
 }

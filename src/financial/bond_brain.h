@@ -44,4 +44,10 @@ public:
 
 private:
     int couponsPerYear() const { return bSemi ? 2 : 1; }
+    double ratePerPeriod(double yield) const { return yield / 100 / couponsPerYear(); }
+    double accrued() const;
+    // The coupons and the redemption discounted to settlement, accrued interest not taken off.
+    double discounted(double ratePerPeriod, Discounting discount) const;
+    // Whether the last trial of a search, missing the target by miss, is a root.
+    bool isRoot(double yield, double miss, Discounting discount) const;
 };

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -130,6 +133,60 @@ Outcome searched(const Bond& b, const SearchRounds::Options& options)
     return {Global_Variables::bError ? Global_Variables::errMsg : "", yield, bond.xYtm};
 }
 
+// The bond's price at a rate a period, summed coupon by coupon in long double with
+// every discount exponent moved by shift; with the magnitudes of its terms.
+struct LongPrice {
+    long double price, magnitudes;
+};
+
+LongPrice longDoublePrice(const BondBrain& bond, long double x, long double shift = 0)
+{
+    const long double e = bond.xA + bond.xDSC;
+    const long double ahead = bond.xDSC / e;
+    const long double coupon = bond.xCpn / 2.0L;
+    const long double accrued = bond.xA * coupon / e;
+    if (bond.xN <= 1) {
+        const long double part = 1 + x * ahead;
+        return {(coupon + bond.xCall) / part - accrued,
+                (std::fabs(coupon) + std::fabs(bond.xCall)) / part + std::fabs(accrued)};
+    }
+    const long double logBase = std::log1p(x);
+    long double sum = 0, magnitudes = std::fabs(accrued);
+    for (long double k = 1; k <= bond.xN; k += 1) {
+        const long double term = coupon * std::exp(-(k - 1 + ahead + shift) * logBase);
+        sum += term;
+        magnitudes += std::fabs(term);
+    }
+    const long double redemption = bond.xCall * std::exp(-(bond.xN - 1 + ahead + shift) * logBase);
+    return {sum + redemption - accrued, magnitudes + std::fabs(redemption)};
+}
+
+// Whether the yield prices at the target as nearly as the doubles it is computed through
+// allow: within 16 times what the long double price moves when the yield, 1 + the rate
+// or the discount exponents move by one unit in the last place, and 16 eps of its terms.
+struct RootCheck {
+    bool root;
+    long double miss;  // as a share of the terms and the target
+};
+
+RootCheck rootCheck(const BondBrain& bond, double yield)
+{
+    const double eps = std::numeric_limits<double>::epsilon();
+    const long double x = static_cast<long double>(yield) / 200;
+    const LongPrice at = longDoublePrice(bond, x);
+    const double base = 1 + yield / 200;
+    const long double moves[] = {
+        longDoublePrice(bond, static_cast<long double>(std::nextafter(yield, INFINITY)) / 200).price,
+        longDoublePrice(bond, x + (std::nextafter(base, INFINITY) - base)).price,
+        longDoublePrice(bond, x, eps * bond.xN).price};
+    long double allowed = 16 * eps * (at.magnitudes + std::fabs(bond.xPrice));
+    for (const long double moved : moves)
+        allowed += 16 * std::fabs(moved - at.price);
+    const long double miss = std::fabs(at.price - bond.xPrice);
+    return {miss <= allowed && at.magnitudes + std::fabs(bond.xPrice) > 0x1p-1022L,
+            miss / (at.magnitudes + std::fabs(bond.xPrice))};
+}
+
 }  // namespace
 
 class BondSearchTest : public CoreTest {
@@ -224,6 +281,61 @@ TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
         const Outcome full = searched(b, kFullCount);
         EXPECT_EQ(searched(b, {}), full) << b;
         (full.report.empty() ? solved : unsolved)++;
+    }
+    EXPECT_GT(solved, 1000);
+    EXPECT_GT(unsolved, 100);
+}
+
+TEST_F(BondSearchTest, YieldsShownAsSolvedAreRootsOfALongDoublePrice)
+{
+    // A price of 6.5e9 per 100: the root's price matches to 5e-15 of it, 3e-5 in all.
+    const Bond large{11.011953, 11.011956, 3.882, 0, 6530762103.22};
+    const Outcome outcome = searched(large, {});
+    EXPECT_EQ(outcome.report, "");
+    EXPECT_NEAR(outcome.yield, -190, 1e-9);
+    const RootCheck check = rootCheck(brainOf(large), outcome.yield);
+    EXPECT_TRUE(check.root);
+    EXPECT_LT(check.miss, 1e-14);
+    // No yield prices a zero coupon at 0; the search gets there only where the price
+    // falls below the smallest double, here at a yield of some 240,000.
+    EXPECT_EQ(searched({1.012000, 1.012050, 0, 0, 0}, {}).report, "No Solution. Review the values.");
+
+    // Zero coupons over 8,000 years, at prices below 1e-60. From a guess of 0 the search
+    // stops on the yield 1, whose price is 2e-33; a guess less than a unit below the root
+    // gives a first interval that holds it (far below 1e-150 the product of the two ends'
+    // values is lost, and the search sees no interval).
+    std::vector<Bond> cases;
+    const BondBrain zeroCoupon(0, 0, 1.012000, 1.019999, 0, 100, true, false);
+    const double periods = zeroCoupon.xN - 1 + zeroCoupon.periodAhead();
+    for (const double price : {1e-61, 3e-70, 1e-99, 2e-150}) {
+        const double root = 200 * std::expm1(std::log(100 / price) / periods);
+        for (const double guess : {root - 0.5, root - 0.9, 0.0, 1.0, -150.0, 1000.0})
+            cases.push_back({1.012000, 1.019999, 0, guess, price});
+    }
+    EXPECT_EQ(searched(cases[2], {}).report, "No Solution. Review the values.");
+    BondCases random(2106);
+    for (int k = 0; k < 2000; ++k) {
+        Bond b = random.next();
+        BondBrain priced = brainOf(b);
+        b.pv = random.random().chance(0.7) ? priced.Price(random.yield()) : random.random().spread(-70, 12);
+        Global_Variables::bError = false;
+        b.i = random.random().chance(0.5) ? 0 : random.yield();
+        cases.push_back(b);
+    }
+
+    int solved = 0, unsolved = 0;
+    for (std::size_t k = 0; k < cases.size() && !HasFailure(); ++k) {
+        const Bond& b = cases[k];
+        const Outcome found = searched(b, {});
+        const bool guessBelowRoot = k < 24 && k % 6 < 2;
+        EXPECT_TRUE(found.report.empty() || !guessBelowRoot) << b << ": " << found;
+        if (!found.report.empty()) {
+            ++unsolved;
+            continue;
+        }
+        ++solved;
+        const RootCheck root = rootCheck(brainOf(b), found.yield);
+        EXPECT_TRUE(root.root) << b << ": yield " << found.yield << " misses by " << double(root.miss);
     }
     EXPECT_GT(solved, 1000);
     EXPECT_GT(unsolved, 100);
