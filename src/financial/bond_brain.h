@@ -50,4 +50,10 @@ private:
     double discounted(double ratePerPeriod, Discounting discount) const;
     // Whether the last trial of a search, missing the target by miss, is a root.
     bool isRoot(double yield, double miss, Discounting discount) const;
+    // Whether no yield at all can pass that check.
+    bool outOfReach() const;
+    // How far below 0 the discounted terms a0 S + a1 w can fall, for a0 < 0 < a1.
+    double deepestTerms(double a0, double a1) const;
+    // The largest yield that Price refuses as -100 % a period or below.
+    double largestRefusedYield() const;
 };

@@ -98,13 +98,24 @@ BondBrain brainOf(const Bond& b)
     return BondBrain(b.i, b.pv, b.settlement, b.maturity, b.coupon, 100, true, false);
 }
 
-constexpr SearchRounds::Options kFullCount{.stopWhenSettled = false};
+constexpr SearchRounds::Options kFullCount{.stopWhenSettled = false, .stopWhenOutOfReach = false};
+constexpr SearchRounds::Options kSettledOnly{.stopWhenSettled = true, .stopWhenOutOfReach = false};
+
+std::int64_t pricings = 0;
+
+double countedAnnuity(const BondBrain& bond, double ratePerPeriod)
+{
+    ++pricings;
+    return BondBrain::discountedAnnuity(bond, ratePerPeriod);
+}
 
 // What a yield search ends on: f YTM stores the yield returned when there is no report,
-// so equal outcomes leave equal registers.
+// so equal outcomes leave equal registers. Prices are counted for bonds of two coupons
+// or more, whose prices go through the annuity.
 struct Outcome {
     std::string report;
     double yield, kept;
+    std::int64_t prices;
 
     bool operator==(const Outcome& other) const
     {
@@ -114,7 +125,8 @@ struct Outcome {
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o)
 {
-    return out << "{yield " << o.yield << ", kept " << o.kept << ", \"" << o.report << "\"}";
+    return out << "{yield " << o.yield << ", kept " << o.kept << ", \"" << o.report << "\", " << o.prices
+               << " prices}";
 }
 
 std::ostream& operator<<(std::ostream& out, const Bond& b)
@@ -129,8 +141,9 @@ Outcome searched(const Bond& b, const SearchRounds::Options& options)
     Global_Variables::bError = false;
     Global_Variables::errMsg.clear();
     BondBrain bond = brainOf(b);
-    const double yield = bond.Yield(&BondBrain::discountedAnnuity, options);
-    return {Global_Variables::bError ? Global_Variables::errMsg : "", yield, bond.xYtm};
+    pricings = 0;
+    const double yield = bond.Yield(countedAnnuity, options);
+    return {Global_Variables::bError ? Global_Variables::errMsg : "", yield, bond.xYtm, pricings};
 }
 
 // The bond's price at a rate a period, summed coupon by coupon in long double with
@@ -284,6 +297,51 @@ TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
     }
     EXPECT_GT(solved, 1000);
     EXPECT_GT(unsolved, 100);
+}
+
+// Negative coupons against prices of every size and sign: many of these searches keep
+// pulling trials back from below -100 % a period and never settle.
+TEST_F(BondSearchTest, SearchesThatNeverSettleEndAsTheFullCountEnds)
+{
+    std::vector<Bond> cases = {{11.082020, 7.222021, -1, 0, -100},
+                               {11.080024, 7.220025, -2.51914427e-7, -150.545473, -4138.62848}};
+    SeededRandom random(6106);
+    const std::int64_t firstDay = (sys_days(1y / January / 1) - sys_days{}).count();
+    const std::int64_t lastDay = (sys_days(9999y / December / 31) - sys_days{}).count();
+    while (cases.size() < 1500) {
+        // Two coupons or more, so that every price is counted.
+        const std::int64_t settlement = random.whole(firstDay, lastDay - 200);
+        const std::int64_t term = random.chance(0.6)   ? random.whole(200, 800)
+                                  : random.chance(0.7) ? random.whole(200, 40000)
+                                                       : random.whole(200, lastDay - settlement);
+        const double coupon = -std::fabs(random.spread(-12, 3));
+        const double guess = random.chance(0.3)   ? 0
+                             : random.chance(0.5) ? random.between(-199.999, 50)
+                                                  : random.spread(-6, 8);
+        cases.push_back({dateNumber(sys_days(days(settlement))),
+                         dateNumber(sys_days(days(std::min(lastDay, settlement + term)))), coupon,
+                         std::max(guess, -150.0), random.spread(-12, 12)});
+    }
+
+    int everyRound = 0, atOnce = 0;
+    for (std::size_t k = 0; k < cases.size() && !HasFailure(); ++k) {
+        const Bond& b = cases[k];
+        const Outcome full = searched(b, kFullCount);
+        const Outcome settled = searched(b, kSettledOnly);
+        const Outcome fast = searched(b, {});
+        EXPECT_EQ(settled, full) << b;
+        EXPECT_EQ(fast, full) << b;
+        const bool unsettled = settled.prices > Global_Variables::maxIteration;
+        const bool decided = fast.prices == 1 && !fast.report.empty();
+        if (k < 2) {
+            EXPECT_TRUE(unsettled && decided) << b << ": " << settled << " then " << fast;
+            EXPECT_EQ(full.report, "No Solution. Review the values.");
+        }
+        everyRound += unsettled;
+        atOnce += decided;
+    }
+    EXPECT_GT(everyRound, 100);
+    EXPECT_GT(atOnce, 300);
 }
 
 TEST_F(BondSearchTest, YieldsShownAsSolvedAreRootsOfALongDoublePrice)
