@@ -124,6 +124,46 @@ BENCHMARK(BM_BondYieldKey)
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 
+namespace {
+
+// A bond as keyed for f YTM: the i register (the search's guess), PV, PMT and the two dates.
+struct KeyedBond {
+    double i, pv, coupon, settlement, maturity;
+};
+
+}  // namespace
+
+// f YTM on searches that never settle, each ending in the report: negative coupons
+// against prices that no yield gives, or none that the search finds, where trials keep
+// falling below -100 % a period and are pulled back.
+static void BM_BondYieldNeverSettling(benchmark::State& state, KeyedBond bond)
+{
+    resetCalculator();
+    for (auto _ : state) {
+        pressBondKey(Calculator::Key4222, bond.i, bond.pv, bond.coupon, bond.settlement, bond.maturity);
+        if (!Global_Variables::bError)
+            state.SkipWithError("the search found a yield");
+        benchmark::DoNotOptimize(Calculator::Stk[1]);
+    }
+}
+BENCHMARK_CAPTURE(BM_BondYieldNeverSettling, twoCoupons, KeyedBond{0, -100, -1, 11.082020, 7.222021})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BondYieldNeverSettling, tinyCouponsYear24,
+                  KeyedBond{-150.545473, -4138.62848, -2.51914427e-7, 11.080024, 7.220025})
+    ->Unit(benchmark::kMicrosecond);
+// The slowest of 20,000 seeded bonds of any dates, coupons, guesses and prices while
+// every pulled-back trial was priced.
+BENCHMARK_CAPTURE(BM_BondYieldNeverSettling, slowestWhenPulledBackTrialsWerePriced,
+                  KeyedBond{-150.21186914278977, -10899184.610305661, -0.00019801023284711966, 8.197044,
+                            3.0270450000000002})
+    ->Unit(benchmark::kMicrosecond);
+// The slowest of 180,000 seeded bonds since, most with negative coupons: no yield gives
+// the price, by a margin too thin to show before the search, which runs every round.
+BENCHMARK_CAPTURE(BM_BondYieldNeverSettling, slowestSince,
+                  KeyedBond{1476943.3267220722, -0.0001773732838504744, -0.029599532141608546, 4.136012,
+                            4.146013})
+    ->Unit(benchmark::kMicrosecond);
+
 // The same f YTM as one step of a running program, one run tick.
 static void BM_BondYieldProgramTick(benchmark::State& state)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "financial/date_brain.h"
+#include "financial/search_rounds.h"
 
 class BondBrain {
 public:
@@ -35,7 +36,7 @@ public:
     double Price(double yield, Discounting discount = &discountedAnnuity);
     // The yield whose price is xPrice, from the guess xYtm; a failure raises the
     // error report without a title.
-    double Yield(Discounting discount = &discountedAnnuity);
+    double Yield(Discounting discount = &discountedAnnuity, const SearchRounds::Options& options = {});
     void Acrrued();
 
     // Part of the current coupon period that lies ahead of settlement.
@@ -43,4 +44,16 @@ public:
 
 private:
     int couponsPerYear() const { return bSemi ? 2 : 1; }
+    double ratePerPeriod(double yield) const { return yield / 100 / couponsPerYear(); }
+    double accrued() const;
+    // The coupons and the redemption discounted to settlement, accrued interest not taken off.
+    double discounted(double ratePerPeriod, Discounting discount) const;
+    // Whether the last trial of a search, missing the target by miss, is a root.
+    bool isRoot(double yield, double miss, Discounting discount) const;
+    // Whether no yield at all can pass that check.
+    bool outOfReach() const;
+    // How far below 0 the discounted terms a0 S + a1 w can fall, for a0 < 0 < a1.
+    double deepestTerms(double a0, double a1) const;
+    // The largest yield that Price refuses as -100 % a period or below.
+    double largestRefusedYield() const;
 };

@@ -9,6 +9,8 @@ namespace SearchRounds {
 // round and compare.
 struct Options {
     bool stopWhenSettled = true;
+    // A bond yield search whose target no price comes near ends at once with the report.
+    bool stopWhenOutOfReach = true;
 };
 
 // Being replaced by Options passed to each search.

@@ -1,14 +1,17 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core_fixture.h"
 #include "engine/global_methods.h"
 #include "financial/bond_brain.h"
-#include "financial/bond_keys.h"
 #include "financial/search_rounds.h"
 #include "seeded_random.h"
 
@@ -95,34 +98,112 @@ BondBrain brainOf(const Bond& b)
     return BondBrain(b.i, b.pv, b.settlement, b.maturity, b.coupon, 100, true, false);
 }
 
+constexpr SearchRounds::Options kFullCount{.stopWhenSettled = false, .stopWhenOutOfReach = false};
+constexpr SearchRounds::Options kSettledOnly{.stopWhenSettled = true, .stopWhenOutOfReach = false};
+
+std::int64_t pricings = 0;
+
+double countedAnnuity(const BondBrain& bond, double ratePerPeriod)
+{
+    ++pricings;
+    return BondBrain::discountedAnnuity(bond, ratePerPeriod);
+}
+
+// What a yield search ends on: f YTM stores the yield returned when there is no report,
+// so equal outcomes leave equal registers. Prices are counted for bonds of two coupons
+// or more, whose prices go through the annuity.
+struct Outcome {
+    std::string report;
+    double yield, kept;
+    std::int64_t prices;
+
+    bool operator==(const Outcome& other) const
+    {
+        return report == other.report && sameBits(yield, other.yield) && sameBits(kept, other.kept);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o)
+{
+    return out << "{yield " << o.yield << ", kept " << o.kept << ", \"" << o.report << "\", " << o.prices
+               << " prices}";
+}
+
+std::ostream& operator<<(std::ostream& out, const Bond& b)
+{
+    return out << std::hexfloat << "{settlement " << b.settlement << ", maturity " << b.maturity
+               << ", coupon " << b.coupon << ", guess " << b.i << ", price " << b.pv << "}"
+               << std::defaultfloat;
+}
+
+Outcome searched(const Bond& b, const SearchRounds::Options& options)
+{
+    Global_Variables::bError = false;
+    Global_Variables::errMsg.clear();
+    BondBrain bond = brainOf(b);
+    pricings = 0;
+    const double yield = bond.Yield(countedAnnuity, options);
+    return {Global_Variables::bError ? Global_Variables::errMsg : "", yield, bond.xYtm, pricings};
+}
+
+// The bond's price at a rate a period, summed coupon by coupon in long double with
+// every discount exponent moved by shift; with the magnitudes of its terms.
+struct LongPrice {
+    long double price, magnitudes;
+};
+
+LongPrice longDoublePrice(const BondBrain& bond, long double x, long double shift = 0)
+{
+    const long double e = bond.xA + bond.xDSC;
+    const long double ahead = bond.xDSC / e;
+    const long double coupon = bond.xCpn / 2.0L;
+    const long double accrued = bond.xA * coupon / e;
+    if (bond.xN <= 1) {
+        const long double part = 1 + x * ahead;
+        return {(coupon + bond.xCall) / part - accrued,
+                (std::fabs(coupon) + std::fabs(bond.xCall)) / part + std::fabs(accrued)};
+    }
+    const long double logBase = std::log1p(x);
+    long double sum = 0, magnitudes = std::fabs(accrued);
+    for (long double k = 1; k <= bond.xN; k += 1) {
+        const long double term = coupon * std::exp(-(k - 1 + ahead + shift) * logBase);
+        sum += term;
+        magnitudes += std::fabs(term);
+    }
+    const long double redemption = bond.xCall * std::exp(-(bond.xN - 1 + ahead + shift) * logBase);
+    return {sum + redemption - accrued, magnitudes + std::fabs(redemption)};
+}
+
+// Whether the yield prices at the target as nearly as the doubles it is computed through
+// allow: within 16 times what the long double price moves when the yield, 1 + the rate
+// or the discount exponents move by one unit in the last place, and 16 eps of its terms.
+struct RootCheck {
+    bool root;
+    long double miss;  // as a share of the terms and the target
+};
+
+RootCheck rootCheck(const BondBrain& bond, double yield)
+{
+    const double eps = std::numeric_limits<double>::epsilon();
+    const long double x = static_cast<long double>(yield) / 200;
+    const LongPrice at = longDoublePrice(bond, x);
+    const double base = 1 + yield / 200;
+    const long double moves[] = {
+        longDoublePrice(bond, static_cast<long double>(std::nextafter(yield, INFINITY)) / 200).price,
+        longDoublePrice(bond, x + (std::nextafter(base, INFINITY) - base)).price,
+        longDoublePrice(bond, x, eps * bond.xN).price};
+    long double allowed = 16 * eps * (at.magnitudes + std::fabs(bond.xPrice));
+    for (const long double moved : moves)
+        allowed += 16 * std::fabs(moved - at.price);
+    const long double miss = std::fabs(at.price - bond.xPrice);
+    return {miss <= allowed && at.magnitudes + std::fabs(bond.xPrice) > 0x1p-1022L,
+            miss / (at.magnitudes + std::fabs(bond.xPrice))};
+}
+
 }  // namespace
 
 class BondSearchTest : public CoreTest {
 protected:
-    void TearDown() override
-    {
-        SearchRounds::stopWhenSettled = true;
-        CoreTest::TearDown();
-    }
-
-    // f YTM on fresh registers; what it leaves: the stack, the registers, the report.
-    static std::vector<double> yieldKey(const Bond& b, bool stopWhenSettled, std::string& report)
-    {
-        resetState();
-        SearchRounds::stopWhenSettled = stopWhenSettled;
-        Calculator::Fin->xI = b.i;
-        Calculator::Fin->PV = b.pv;
-        Calculator::Fin->PMT = b.coupon;
-        stack(b.maturity, b.settlement, 3, 4);
-        Calculator::Key4222();
-        report =
-            Global_Variables::bError ? Global_Variables::errTitle + " / " + Global_Variables::errMsg : "";
-        const TvmBrain& fin = *Calculator::Fin;
-        std::vector<double> state(Calculator::Stk.begin(), Calculator::Stk.end());
-        state.insert(state.end(), {fin.N, fin.xI, fin.PV, fin.PMT, fin.FV});
-        return state;
-    }
-
     // The three ways a result is shown that the comparison covers.
     static std::array<std::string, 3> shown(double value)
     {
@@ -210,17 +291,109 @@ TEST_F(BondSearchTest, EndingASettledYieldSearchGivesTheFullCountsOutcome)
     for (const Bond& b : cases) {
         if (HasFailure())
             break;
-        std::string fullReport, settledReport;
-        const std::vector<double> full = yieldKey(b, false, fullReport);
-        const std::vector<double> settled = yieldKey(b, true, settledReport);
-        bool same = fullReport == settledReport;
-        for (std::size_t k = 0; k < full.size(); ++k)
-            same = same && sameBits(full[k], settled[k]);
-        EXPECT_TRUE(same) << "settlement " << b.settlement << " maturity " << b.maturity << " coupon "
-                          << b.coupon << " guess " << b.i << " price " << b.pv << ": yield " << full[1]
-                          << " against " << settled[1] << ", report \"" << fullReport << "\" against \""
-                          << settledReport << "\"";
-        (fullReport.empty() ? solved : unsolved)++;
+        const Outcome full = searched(b, kFullCount);
+        EXPECT_EQ(searched(b, {}), full) << b;
+        (full.report.empty() ? solved : unsolved)++;
+    }
+    EXPECT_GT(solved, 1000);
+    EXPECT_GT(unsolved, 100);
+}
+
+// Negative coupons against prices of every size and sign: many of these searches keep
+// pulling trials back from below -100 % a period and never settle.
+TEST_F(BondSearchTest, SearchesThatNeverSettleEndAsTheFullCountEnds)
+{
+    std::vector<Bond> cases = {{11.082020, 7.222021, -1, 0, -100},
+                               {11.080024, 7.220025, -2.51914427e-7, -150.545473, -4138.62848}};
+    SeededRandom random(6106);
+    const std::int64_t firstDay = (sys_days(1y / January / 1) - sys_days{}).count();
+    const std::int64_t lastDay = (sys_days(9999y / December / 31) - sys_days{}).count();
+    while (cases.size() < 1500) {
+        // Two coupons or more, so that every price is counted.
+        const std::int64_t settlement = random.whole(firstDay, lastDay - 200);
+        const std::int64_t term = random.chance(0.6)   ? random.whole(200, 800)
+                                  : random.chance(0.7) ? random.whole(200, 40000)
+                                                       : random.whole(200, lastDay - settlement);
+        const double coupon = -std::fabs(random.spread(-12, 3));
+        const double guess = random.chance(0.3)   ? 0
+                             : random.chance(0.5) ? random.between(-199.999, 50)
+                                                  : random.spread(-6, 8);
+        cases.push_back({dateNumber(sys_days(days(settlement))),
+                         dateNumber(sys_days(days(std::min(lastDay, settlement + term)))), coupon,
+                         std::max(guess, -150.0), random.spread(-12, 12)});
+    }
+
+    int everyRound = 0, atOnce = 0;
+    for (std::size_t k = 0; k < cases.size() && !HasFailure(); ++k) {
+        const Bond& b = cases[k];
+        const Outcome full = searched(b, kFullCount);
+        const Outcome settled = searched(b, kSettledOnly);
+        const Outcome fast = searched(b, {});
+        EXPECT_EQ(settled, full) << b;
+        EXPECT_EQ(fast, full) << b;
+        const bool unsettled = settled.prices > Global_Variables::maxIteration;
+        const bool decided = fast.prices == 1 && !fast.report.empty();
+        if (k < 2) {
+            EXPECT_TRUE(unsettled && decided) << b << ": " << settled << " then " << fast;
+            EXPECT_EQ(full.report, "No Solution. Review the values.");
+        }
+        everyRound += unsettled;
+        atOnce += decided;
+    }
+    EXPECT_GT(everyRound, 100);
+    EXPECT_GT(atOnce, 300);
+}
+
+TEST_F(BondSearchTest, YieldsShownAsSolvedAreRootsOfALongDoublePrice)
+{
+    // A price of 6.5e9 per 100: the root's price matches to 5e-15 of it, 3e-5 in all.
+    const Bond large{11.011953, 11.011956, 3.882, 0, 6530762103.22};
+    const Outcome outcome = searched(large, {});
+    EXPECT_EQ(outcome.report, "");
+    EXPECT_NEAR(outcome.yield, -190, 1e-9);
+    const RootCheck check = rootCheck(brainOf(large), outcome.yield);
+    EXPECT_TRUE(check.root);
+    EXPECT_LT(check.miss, 1e-14);
+    // No yield prices a zero coupon at 0; the search gets there only where the price
+    // falls below the smallest double, here at a yield of some 240,000.
+    EXPECT_EQ(searched({1.012000, 1.012050, 0, 0, 0}, {}).report, "No Solution. Review the values.");
+
+    // Zero coupons over 8,000 years, at prices below 1e-60. From a guess of 0 the search
+    // stops on the yield 1, whose price is 2e-33; a guess less than a unit below the root
+    // gives a first interval that holds it (far below 1e-150 the product of the two ends'
+    // values is lost, and the search sees no interval).
+    std::vector<Bond> cases;
+    const BondBrain zeroCoupon(0, 0, 1.012000, 1.019999, 0, 100, true, false);
+    const double periods = zeroCoupon.xN - 1 + zeroCoupon.periodAhead();
+    for (const double price : {1e-61, 3e-70, 1e-99, 2e-150}) {
+        const double root = 200 * std::expm1(std::log(100 / price) / periods);
+        for (const double guess : {root - 0.5, root - 0.9, 0.0, 1.0, -150.0, 1000.0})
+            cases.push_back({1.012000, 1.019999, 0, guess, price});
+    }
+    EXPECT_EQ(searched(cases[2], {}).report, "No Solution. Review the values.");
+    BondCases random(2106);
+    for (int k = 0; k < 2000; ++k) {
+        Bond b = random.next();
+        BondBrain priced = brainOf(b);
+        b.pv = random.random().chance(0.7) ? priced.Price(random.yield()) : random.random().spread(-70, 12);
+        Global_Variables::bError = false;
+        b.i = random.random().chance(0.5) ? 0 : random.yield();
+        cases.push_back(b);
+    }
+
+    int solved = 0, unsolved = 0;
+    for (std::size_t k = 0; k < cases.size() && !HasFailure(); ++k) {
+        const Bond& b = cases[k];
+        const Outcome found = searched(b, {});
+        const bool guessBelowRoot = k < 24 && k % 6 < 2;
+        EXPECT_TRUE(found.report.empty() || !guessBelowRoot) << b << ": " << found;
+        if (!found.report.empty()) {
+            ++unsolved;
+            continue;
+        }
+        ++solved;
+        const RootCheck root = rootCheck(brainOf(b), found.yield);
+        EXPECT_TRUE(root.root) << b << ": yield " << found.yield << " misses by " << double(root.miss);
     }
     EXPECT_GT(solved, 1000);
     EXPECT_GT(unsolved, 100);
