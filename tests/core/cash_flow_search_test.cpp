@@ -1,7 +1,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "financial/cash_flow_keys.h"
 #include "financial/cash_flows.h"
 #include "financial/search_rounds.h"
+#include "seeded_random.h"
 
 using namespace Calculator;
 using Global_Methods::RateOutcome;
@@ -97,14 +97,11 @@ public:
     }
 
     int pick(int choices) { return between(0, choices - 1); }
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    double real(double low, double high)
-    {
-        return std::uniform_real_distribution<double>(low, high)(random_);
-    }
+    int between(int low, int high) { return static_cast<int>(random_.whole(low, high)); }
+    double real(double low, double high) { return random_.between(low, high); }
 
 private:
-    std::mt19937_64 random_;
+    SeededRandom random_;
 };
 
 struct ShownIn {
