@@ -247,7 +247,8 @@ double cfloNPV(double rate)
     return periodsOf(last) <= kPeriodsOneByOne ? periodByPeriodValue(h, last) : groupedValue(h, last);
 }
 
-double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv)
+double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv,
+                   const SearchRounds::Options& options)
 {
     outcome = RateOutcome::Failed;
     if (!validFlows())
@@ -267,7 +268,7 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluat
     }
 
     RoundHistory history;
-    if (SearchRounds::stopWhenSettled)
+    if (options.stopWhenSettled)
         history.skipToLastRound(s);
     bool npvFailed = false;
     while (s.k < Global_Variables::maxIteration) {
@@ -294,7 +295,7 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluat
         if (s.fx == 0 || !s.replaceEnd())
             break;
         ++s.k;
-        if (SearchRounds::stopWhenSettled && history.skipToLastRound(s))
+        if (options.stopWhenSettled && history.skipToLastRound(s))
             break;
     }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -128,7 +129,6 @@ class CashFlowSearchTest : public CoreTest {
 protected:
     void TearDown() override
     {
-        SearchRounds::stopWhenSettled = true;
         Global_Variables::maxIteration = Global_Variables::defaultMaxIteration;
         CoreTest::TearDown();
     }
@@ -136,37 +136,31 @@ protected:
 
 namespace {
 
-// What a press of a computing key leaves behind, numbers bit for bit.
-struct KeyResult {
-    std::vector<std::uint64_t> numbers;  // LastX, X, Y, Z, T, n, i, PV
-    Memory memory;
+// What a rate search leaves behind, the rate bit for bit.
+struct SearchResult {
+    std::uint64_t rate;
+    RateOutcome outcome;
     bool error;
-    std::string title, message, prefix;
-    bool operator==(const KeyResult&) const = default;
+    std::string title, message;
+    bool operator==(const SearchResult&) const = default;
 };
 
-KeyResult press(KeyHandler key, const Memory& start, bool stopWhenSettled)
+SearchResult search(double guess, bool stopWhenSettled)
 {
-    memory = start;
     Global_Variables::bError = false;
     Global_Variables::errTitle.clear();
     Global_Variables::errMsg.clear();
-    LastFn = key == Key454331 ? "45|43" : "42";
-    SearchRounds::stopWhenSettled = stopWhenSettled;
-    key();
-    std::vector<std::uint64_t> numbers;
-    for (const double value : Stk)
-        numbers.push_back(bits(value));
-    for (const double value : {Fin->N, Fin->xI, Fin->PV})
-        numbers.push_back(bits(value));
-    return {numbers, memory, Global_Variables::bError, Global_Variables::errTitle, Global_Variables::errMsg,
-            LastFn};
+    RateOutcome outcome;
+    const double rate = Global_Methods::cfloRateFor(0, guess, outcome, Global_Methods::cfloNPV,
+                                                    SearchRounds::Options{stopWhenSettled});
+    return {bits(rate), outcome, Global_Variables::bError, Global_Variables::errTitle,
+            Global_Variables::errMsg};
 }
 
-void PrintTo(const KeyResult& r, std::ostream* out)
+void PrintTo(const SearchResult& r, std::ostream* out)
 {
-    *out << "{X " << std::hexfloat << r.memory.Stk[1] << ", i " << r.memory.fin.xI << std::defaultfloat
-         << ", report " << r.error << " \"" << r.title << "\" \"" << r.message << "\", prefix \"" << r.prefix
+    *out << "{rate " << std::hexfloat << std::bit_cast<double>(r.rate) << std::defaultfloat << ", outcome "
+         << static_cast<int>(r.outcome) << ", report " << r.error << " \"" << r.title << "\" \"" << r.message
          << "\"}";
 }
 
@@ -199,8 +193,7 @@ TEST_F(CashFlowSearchTest, EndingASettledSearchEarlyLeavesWhatTheFullCountLeaves
             resetState();
             load(named.flows);
             Global_Variables::maxIteration = rounds;
-            const Memory start = memory;
-            EXPECT_EQ(press(Key4215, start, true), press(Key4215, start, false));
+            EXPECT_EQ(search(0, true), search(0, false));
         }
 
     TimelineSource source(1710);
@@ -208,11 +201,8 @@ TEST_F(CashFlowSearchTest, EndingASettledSearchEarlyLeavesWhatTheFullCountLeaves
         SCOPED_TRACE("random case " + std::to_string(c));
         resetState();
         load(source.timeline(source.pick(4) == 0 ? 99 : 20));
-        const KeyHandler key = source.pick(2) ? Key4215 : Key454331;
-        Stk = {0, source.pick(2) ? 0 : source.rate(), 1, 2, 3};
-        bLift = source.pick(3) != 0;
-        const Memory start = memory;
-        EXPECT_EQ(press(key, start, true), press(key, start, false));
+        const double guess = source.pick(4) == 0 ? source.rate() : 0;
+        EXPECT_EQ(search(guess, true), search(guess, false));
     }
 }
 
