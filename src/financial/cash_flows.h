@@ -17,7 +17,9 @@ double cfloNPV(double rate);
 using NpvEvaluation = double (*)(double rate);
 
 // The rate in percent at which the net present value equals target, searched
-// from guess; every report it raises is titled as cfloNPV titles it.
+// from guess; every report it raises is titled as cfloNPV titles it. A rate the
+// search ends on counts as solved only where the value there is a root for the
+// size of the flows at that rate.
 double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv = cfloNPV,
                    const SearchRounds::Options& options = {});
 
