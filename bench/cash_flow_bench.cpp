@@ -7,6 +7,7 @@
 #include "engine/calculator.h"
 #include "engine/global_variables.h"
 #include "financial/cash_flow_keys.h"
+#include "financial/cash_flows.h"
 #include "financial/search_rounds.h"
 
 namespace {
@@ -81,11 +82,16 @@ static void BM_IrrKeyOf99GroupsOf99NotConverging(benchmark::State& state)
 BENCHMARK(BM_IrrKeyOf99GroupsOf99NotConverging)->Unit(benchmark::kMicrosecond);
 
 // With no repeat to end on, every one of the 2000 rounds: the most any search takes.
+// The keys take no options, so this one runs the key's search itself.
 static void BM_IrrKeyOf99GroupsOf99AllRounds(benchmark::State& state)
 {
-    SearchRounds::stopWhenSettled = false;
-    pressRepeatedly<Calculator::Key4215>(state, kNotConverging, 0);
-    SearchRounds::stopWhenSettled = true;
+    load(kNotConverging);
+    Global_Methods::RateOutcome outcome;
+    for (auto _ : state) {
+        Global_Variables::bError = false;
+        benchmark::DoNotOptimize(Global_Methods::cfloRateFor(0, 0, outcome, Global_Methods::cfloNPV,
+                                                             SearchRounds::Options{false}));
+    }
 }
 BENCHMARK(BM_IrrKeyOf99GroupsOf99AllRounds)->Unit(benchmark::kMicrosecond);
 

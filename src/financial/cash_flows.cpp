@@ -1,9 +1,11 @@
 #include "financial/cash_flows.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -231,6 +233,119 @@ double groupedValue(double h, int last)
     return sum;
 }
 
+// A search that ends on a root ends within one unit of the last of the rate's 10
+// decimals from it, 1e-12 in h = rate / 100. That moves the term of period t by
+// t * 1e-12 / (1 + h) of itself to first order, twice that with the curvature: at
+// a rate of 0 or more, at most 2 * 9899e-12 of it on the longest timeline (periods
+// 0 to 9899). So at a root
+//     |NPV| <= 2 * 9899e-12 / min(1, 1 + h) * (sum over groups of |CFj| * Nj * dj),
+// dj the group's largest discount factor. Being the same for every timeline, the
+// bound also covers the search's rounding of each value to 10 decimals (below
+// 5e-11) for flows of a quarter of a cent and more, and the sum's own rounding.
+constexpr double kRootBound = 2 * 1e-12 * (100 * 99 - 1);
+
+const double kLnLeast = std::log(std::numeric_limits<double>::min());
+const double kLnMost = std::log(std::numeric_limits<double>::max());
+
+// Sizes are taken relative to the largest term, from logarithms, so that no
+// power overflows and no term vanishes on the way.
+struct FlowSizes {
+    double lnBase;
+    double lnTop;  // log of the largest term
+
+    double relative(double lnAmount, double period) const
+    {
+        return std::exp(lnAmount - period * lnBase - lnTop);
+    }
+
+    // Of the group's periods, the first and last that a sum in doubles keeps:
+    // the power and the term both normal doubles. A power that overflows makes
+    // its term 0; one below the normal range, or a term there, loses digits.
+    std::pair<double, double> kept(double lnAmount, double first, double last) const
+    {
+        const double lowest = kLnLeast, highest = std::min(kLnMost, lnAmount - kLnLeast);
+        if (lnBase > 0)
+            return {first, std::min(last, std::ceil(highest / lnBase) - 1)};
+        if (lnBase < 0)
+            return {std::max(first, std::floor(highest / lnBase) + 1),
+                    std::min(last, std::ceil(lowest / lnBase) - 1)};
+        return highest < 0 ? std::pair{last + 1, last} : std::pair{first, last};
+    }
+
+    // The size of the periods from..to of a group, as many times their largest term.
+    double span(double lnAmount, double from, double to) const
+    {
+        if (from > to)
+            return 0;
+        return (to - from + 1) * relative(lnAmount, lnBase > 0 ? from : to);
+    }
+
+    // The size of the terms a sum in doubles does not keep.
+    double lost(double lnAmount, double first, double last) const
+    {
+        const auto [low, high] = kept(lnAmount, first, last);
+        if (low > high)
+            return span(lnAmount, first, last);
+        return span(lnAmount, first, low - 1) + span(lnAmount, high + 1, last);
+    }
+};
+
+// The common case, decided without a logarithm per flow: at a rate of 0 or more
+// CF0 is a term of its own size, and where neither the largest power nor the
+// smallest term leaves the normal doubles, no term is lost.
+bool plainRootAt(double lnBase, double residual, int last)
+{
+    const double widest = static_cast<double>(periodsOf(last)) * lnBase;
+    if (lnBase < 0 || widest > kLnMost)
+        return false;
+    double least = std::numeric_limits<double>::infinity();
+    for (int j = 0; j <= last; ++j)
+        if (Calculator::StoReg[j] != 0)
+            least = std::min(least, std::fabs(Calculator::StoReg[j]));
+    if (std::log(least) - widest < kLnLeast)
+        return false;
+    const double cf0Size = std::fabs(Calculator::StoReg[0]) * static_cast<double>(repeats(0));
+    return std::fabs(residual) <= kRootBound * cf0Size;
+}
+
+// True when a residual of the flows at the rate is within the bound above. A
+// term lost to the double range counts in full, so that a rate where every power
+// overflowed to a sum of 0 is no root.
+bool isRootAt(double rate, double residual)
+{
+    const int last = static_cast<int>(Calculator::Fin->N);
+    const double base = 1 + rate / 100;
+    FlowSizes sizes{std::log(base), -std::numeric_limits<double>::infinity()};
+    if (plainRootAt(sizes.lnBase, residual, last))
+        return true;
+    std::array<double, 100> lnAmounts{};
+    double t = 0;
+    for (int j = 0; j <= last; ++j) {
+        const double m = static_cast<double>(repeats(j));
+        lnAmounts[j] = std::log(std::fabs(Calculator::StoReg[j]));
+        const double largest = sizes.lnBase < 0 ? t + m - 1 : t;
+        sizes.lnTop = std::max(sizes.lnTop, lnAmounts[j] - largest * sizes.lnBase);
+        t += m;
+    }
+    // All flows 0: every rate is a root.
+    if (sizes.lnTop == -std::numeric_limits<double>::infinity())
+        return residual == 0;
+
+    double size = 0, lost = 0;
+    t = 0;
+    for (int j = 0; j <= last; ++j) {
+        const double m = static_cast<double>(repeats(j));
+        const double first = t, lastPeriod = t + m - 1;
+        t += m;
+        if (Calculator::StoReg[j] == 0)
+            continue;
+        size += m * sizes.relative(lnAmounts[j], sizes.lnBase < 0 ? lastPeriod : first);
+        lost += sizes.lost(lnAmounts[j], first, lastPeriod);
+    }
+    const double bound = kRootBound / std::min(1.0, base) * size;
+    return std::exp(std::log(std::fabs(residual)) - sizes.lnTop) + lost <= bound;
+}
+
 }  // namespace
 
 double cfloNPV(double rate)
@@ -247,7 +362,8 @@ double cfloNPV(double rate)
     return periodsOf(last) <= kPeriodsOneByOne ? periodByPeriodValue(h, last) : groupedValue(h, last);
 }
 
-double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv)
+double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv,
+                   const SearchRounds::Options& options)
 {
     outcome = RateOutcome::Failed;
     if (!validFlows())
@@ -267,20 +383,22 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluat
     }
 
     RoundHistory history;
-    if (SearchRounds::stopWhenSettled)
+    if (options.stopWhenSettled)
         history.skipToLastRound(s);
     bool npvFailed = false;
+    // The unrounded residual at the trial rate, the measure of a root.
+    double residual = 0;
     while (s.k < Global_Variables::maxIteration) {
         if (!rounded(s.trial(), s.x)) {
             raiseReport(kDiscontinuity);
             return guess;
         }
-        const double r = s.residual(s.x);
+        residual = s.residual(s.x);
         if (Global_Variables::bError) {
             npvFailed = true;
             break;
         }
-        if (!rounded(r, s.fx)) {
+        if (!rounded(residual, s.fx)) {
             raiseReport(kDiscontinuity);
             return guess;
         }
@@ -294,13 +412,16 @@ double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluat
         if (s.fx == 0 || !s.replaceEnd())
             break;
         ++s.k;
-        if (SearchRounds::stopWhenSettled && history.skipToLastRound(s))
+        if (options.stopWhenSettled && history.skipToLastRound(s))
             break;
     }
 
-    // A trial that meets an end stops the search too, root or not: only a residual
-    // within 1e-6, the most the search accepts after its last round, counts as solved.
-    if (std::fabs(s.fx) > 1e-6 || npvFailed) {
+    // After the full count the rate may be an end of the pair, not the last trial.
+    const bool fullCount = s.k >= Global_Variables::maxIteration;
+    const bool accepted = !npvFailed && !(fullCount && std::fabs(s.fx) > 1e-6);
+    if (accepted && fullCount)
+        residual = s.residual(s.x);
+    if (!accepted || Global_Variables::bError || !isRootAt(s.x, residual)) {
         raiseReport(kBestEstimate);
         outcome = RateOutcome::BestEstimate;
         return s.x;

@@ -2,6 +2,8 @@
 // (CFj in StoReg[j], its repeat count in Nj[j], the last index in Fin->N).
 #pragma once
 
+#include "financial/search_rounds.h"
+
 namespace Global_Methods {
 
 // How a rate search ended: a best estimate is used as a result, a failure is not.
@@ -15,7 +17,10 @@ double cfloNPV(double rate);
 using NpvEvaluation = double (*)(double rate);
 
 // The rate in percent at which the net present value equals target, searched
-// from guess; every report it raises is titled as cfloNPV titles it.
-double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv = cfloNPV);
+// from guess; every report it raises is titled as cfloNPV titles it. A rate the
+// search ends on counts as solved only where the value there is a root for the
+// size of the flows at that rate.
+double cfloRateFor(double target, double guess, RateOutcome& outcome, NpvEvaluation npv = cfloNPV,
+                   const SearchRounds::Options& options = {});
 
 }  // namespace Global_Methods

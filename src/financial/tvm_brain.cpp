@@ -199,7 +199,7 @@ void TvmBrain::CalcFV()
     FV = fv;
 }
 
-void TvmBrain::CalcI()
+void TvmBrain::CalcI(const SearchRounds::Options& options)
 {
     errTitle = "ERROR: 'I%YR' calculation";
     // Every test runs; the last one that holds is the one reported.
@@ -296,7 +296,7 @@ void TvmBrain::CalcI()
             lo = r;
             rLo = rr;
         }
-        if (SearchRounds::stopWhenSettled && before == SearchState{lo, rLo, hi, rHi, bError})
+        if (options.stopWhenSettled && before == SearchState{lo, rLo, hi, rHi, bError})
             break;
     }
     // A midpoint of finite bounds: no range test is needed here.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "financial/search_rounds.h"
+
 // Titles of the five register keys' error reports. The keys set them before a solve;
 // a solver that refuses a result outside the double range reports under them too.
 namespace TvmKeyTitle {
@@ -44,7 +46,9 @@ public:
     // set and the register keeps its value.
     void CalcPV();
     void CalcN();
-    void CalcI();
+    // The rate key's solve, whose table takes a solver without arguments.
+    void CalcI() { CalcI(SearchRounds::Options{}); }
+    void CalcI(const SearchRounds::Options& options);
     void CalcPMT();
     void CalcFV();
 

@@ -1,7 +1,8 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <random>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "financial/cash_flow_keys.h"
 #include "financial/cash_flows.h"
 #include "financial/search_rounds.h"
+#include "seeded_random.h"
 
 using namespace Calculator;
 using Global_Methods::RateOutcome;
@@ -60,6 +62,40 @@ std::int64_t periodsOf(const std::vector<Group>& groups)
 
 std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
+// The value of the flows at a rate, summed period by period in long double with
+// discount factors v^t, beside the most a root can leave there: one unit of the
+// rate's 10th decimal moves the term of period t by t * 1e-12 / (1 + h) of itself,
+// twice that with the curvature, for periods up to 9899; each group counts as
+// many times its largest term as it has periods.
+struct ValueAtRate {
+    long double npv, rootBound;
+    bool isRoot(long double slack = 1) const { return std::fabs(npv) <= slack * rootBound; }
+};
+
+ValueAtRate valueAt(const std::vector<Group>& flows, double rate)
+{
+    if (rate <= -100)
+        return {std::numeric_limits<long double>::infinity(), 0};
+    const long double v = 1 / (1 + static_cast<long double>(rate) / 100);
+    long double npv = 0, size = 0, vt = 1;
+    for (const Group& g : flows) {
+        const std::int64_t m = std::max<std::int64_t>(1, g.count);
+        long double largest = 0;
+        for (std::int64_t r = 0; r < m; ++r, vt *= v) {
+            npv += g.amount * vt;
+            largest = std::max(largest, vt);
+        }
+        size += std::fabs(static_cast<long double>(g.amount)) * static_cast<long double>(m) * largest;
+    }
+    return {npv, 2e-12L * 9899 * std::max(1.0L, v) * size};
+}
+
+// A root lies between the 10-decimal rates on either side of one.
+bool rootWithinOneUnit(const std::vector<Group>& flows, double rate)
+{
+    return valueAt(flows, rate - 1e-10).npv * valueAt(flows, rate + 1e-10).npv <= 0;
+}
+
 // Random timelines of every shape the keys accept: single flows and full groups,
 // counts of 0, amounts from cents to millions, sign changes or none.
 class TimelineSource {
@@ -97,14 +133,11 @@ public:
     }
 
     int pick(int choices) { return between(0, choices - 1); }
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    double real(double low, double high)
-    {
-        return std::uniform_real_distribution<double>(low, high)(random_);
-    }
+    int between(int low, int high) { return static_cast<int>(random_.whole(low, high)); }
+    double real(double low, double high) { return random_.between(low, high); }
 
 private:
-    std::mt19937_64 random_;
+    SeededRandom random_;
 };
 
 struct ShownIn {
@@ -131,7 +164,6 @@ class CashFlowSearchTest : public CoreTest {
 protected:
     void TearDown() override
     {
-        SearchRounds::stopWhenSettled = true;
         Global_Variables::maxIteration = Global_Variables::defaultMaxIteration;
         CoreTest::TearDown();
     }
@@ -139,37 +171,31 @@ protected:
 
 namespace {
 
-// What a press of a computing key leaves behind, numbers bit for bit.
-struct KeyResult {
-    std::vector<std::uint64_t> numbers;  // LastX, X, Y, Z, T, n, i, PV
-    Memory memory;
+// What a rate search leaves behind, the rate bit for bit.
+struct SearchResult {
+    std::uint64_t rate;
+    RateOutcome outcome;
     bool error;
-    std::string title, message, prefix;
-    bool operator==(const KeyResult&) const = default;
+    std::string title, message;
+    bool operator==(const SearchResult&) const = default;
 };
 
-KeyResult press(KeyHandler key, const Memory& start, bool stopWhenSettled)
+SearchResult search(double guess, bool stopWhenSettled)
 {
-    memory = start;
     Global_Variables::bError = false;
     Global_Variables::errTitle.clear();
     Global_Variables::errMsg.clear();
-    LastFn = key == Key454331 ? "45|43" : "42";
-    SearchRounds::stopWhenSettled = stopWhenSettled;
-    key();
-    std::vector<std::uint64_t> numbers;
-    for (const double value : Stk)
-        numbers.push_back(bits(value));
-    for (const double value : {Fin->N, Fin->xI, Fin->PV})
-        numbers.push_back(bits(value));
-    return {numbers, memory, Global_Variables::bError, Global_Variables::errTitle, Global_Variables::errMsg,
-            LastFn};
+    RateOutcome outcome;
+    const double rate = Global_Methods::cfloRateFor(0, guess, outcome, Global_Methods::cfloNPV,
+                                                    SearchRounds::Options{stopWhenSettled});
+    return {bits(rate), outcome, Global_Variables::bError, Global_Variables::errTitle,
+            Global_Variables::errMsg};
 }
 
-void PrintTo(const KeyResult& r, std::ostream* out)
+void PrintTo(const SearchResult& r, std::ostream* out)
 {
-    *out << "{X " << std::hexfloat << r.memory.Stk[1] << ", i " << r.memory.fin.xI << std::defaultfloat
-         << ", report " << r.error << " \"" << r.title << "\" \"" << r.message << "\", prefix \"" << r.prefix
+    *out << "{rate " << std::hexfloat << std::bit_cast<double>(r.rate) << std::defaultfloat << ", outcome "
+         << static_cast<int>(r.outcome) << ", report " << r.error << " \"" << r.title << "\" \"" << r.message
          << "\"}";
 }
 
@@ -202,8 +228,7 @@ TEST_F(CashFlowSearchTest, EndingASettledSearchEarlyLeavesWhatTheFullCountLeaves
             resetState();
             load(named.flows);
             Global_Variables::maxIteration = rounds;
-            const Memory start = memory;
-            EXPECT_EQ(press(Key4215, start, true), press(Key4215, start, false));
+            EXPECT_EQ(search(0, true), search(0, false));
         }
 
     TimelineSource source(1710);
@@ -211,11 +236,8 @@ TEST_F(CashFlowSearchTest, EndingASettledSearchEarlyLeavesWhatTheFullCountLeaves
         SCOPED_TRACE("random case " + std::to_string(c));
         resetState();
         load(source.timeline(source.pick(4) == 0 ? 99 : 20));
-        const KeyHandler key = source.pick(2) ? Key4215 : Key454331;
-        Stk = {0, source.pick(2) ? 0 : source.rate(), 1, 2, 3};
-        bLift = source.pick(3) != 0;
-        const Memory start = memory;
-        EXPECT_EQ(press(key, start, true), press(key, start, false));
+        const double guess = source.pick(4) == 0 ? source.rate() : 0;
+        EXPECT_EQ(search(guess, true), search(guess, false));
     }
 }
 
@@ -277,12 +299,19 @@ TEST_F(CashFlowSearchTest, OnlyARootIsShownAsSolved)
     };
     std::vector<Group> hundredGroups(100, {100, 99});
     hundredGroups[0] = {-50000, 99};
+    std::vector<Group> overflowing(96, {0, 1});
+    overflowing[2] = {-2.9775669381351184e306, 1};
     // clang-format off
     const Case cases[] = {
         {"a trial meeting an end far from any root",
          {{-27626, 1}, {10.57, 33}, {-6.19, 7}, {8.43, 50}, {-8.2, 7}, {11.93, 70}, {-1.26667, 95}},
          Key4215, 0, false, " 1.00"},
-        {"the same from a seed", hundredGroups, Key454331, -1, false, nullptr},
+        // The value changes by 0.035 a unit of the last decimal here: no rate kept
+        // to 10 decimals comes nearer 0 than the 0.009 of the rate beside it.
+        {"a root whose value is 0.026", hundredGroups, Key454331, -1, true, nullptr},
+        {"a root whose value is 4.8e-6", {{-250000, 1}, {2000, 99}}, Key4215, 0, true, "-0.45"},
+        {"a value below 1e-10 only because the rate is huge", {{0, 1}, {3, 1}}, Key4215, 0, false, nullptr},
+        {"a value of 0 only because every power overflowed", overflowing, Key4215, 0, false, nullptr},
         {"a root", {{-1000, 1}, {300, 4}}, Key4215, 0, true, " 7.71"},
         {"a root from a seed", {{-2500, 1}, {100, 99}, {100, 99}}, Key454331, 5, true, nullptr},
         {"all flows 0", {{0, 1}, {0, 1}, {0, 1}}, Key4215, 0, true, " 100.00"},
@@ -299,15 +328,92 @@ TEST_F(CashFlowSearchTest, OnlyARootIsShownAsSolved)
         if (c.shows != nullptr) {
             EXPECT_EQ(Global_Methods::Display(X()), c.shows);
         }
+        const ValueAtRate value = valueAt(c.flows, X());
         if (c.solved) {
             EXPECT_FALSE(Global_Variables::bError) << Global_Variables::errMsg;
-            EXPECT_LE(std::fabs(termByTermNpv(X())), 1e-6);
+            EXPECT_TRUE(value.isRoot()) << value.npv << " against " << value.rootBound;
+            EXPECT_TRUE(rootWithinOneUnit(c.flows, X()));
         } else {
             EXPECT_EQ(Global_Variables::errTitle, kNpvTitle);
             EXPECT_EQ(Global_Variables::errMsg, kBestEstimate);
-            if (X() > -100) {
-                EXPECT_GT(std::fabs(termByTermNpv(X())), 1e-6);
+            EXPECT_FALSE(value.isRoot()) << value.npv << " against " << value.rootBound;
+        }
+    }
+}
+
+namespace {
+
+// The rates a search evaluated, in order.
+std::vector<double> evaluated;
+
+double recordedNpv(double rate)
+{
+    evaluated.push_back(rate);
+    return Global_Methods::cfloNPV(rate);
+}
+
+// Two evaluations start a search and each round takes one more. Fewer than the
+// full count's rounds and two: the search stopped on its own or ended on a repeat
+// of its rounds. Run again through every round but one round fewer than it took,
+// the first stops the same, the second runs out of rounds and evaluates again.
+bool stoppedOnItsOwn(double guess)
+{
+    const auto evaluations = static_cast<std::int64_t>(evaluated.size());
+    if (evaluations >= Global_Variables::maxIteration + 2)
+        return false;
+    const std::int64_t fullCount = Global_Variables::maxIteration;
+    Global_Variables::maxIteration = evaluations - 1;
+    Global_Variables::bError = false;
+    evaluated.clear();
+    RateOutcome outcome;
+    Global_Methods::cfloRateFor(0, guess, outcome, recordedNpv, SearchRounds::Options{false});
+    Global_Variables::maxIteration = fullCount;
+    return static_cast<std::int64_t>(evaluated.size()) == evaluations;
+}
+
+}  // namespace
+
+TEST_F(CashFlowSearchTest, RatesShownAsSolvedAreTheRootsTheSearchEndsOn)
+{
+    TimelineSource source(22104);
+    int solved = 0, rootsAbove1e6 = 0, nonRootsBelow1e6 = 0;
+    for (int c = 0; c < 3000 && !HasFailure(); ++c) {
+        // The flows and a clear report are all a search reads.
+        Global_Variables::bError = false;
+        std::vector<Group> flows = source.timeline(source.pick(4) == 0 ? 99 : 20);
+        // No outlay, and amounts down to a millionth of a cent: values that come
+        // near 0 without a root, as the rate grows or at the search's 10 decimals.
+        if (source.pick(8) == 0)
+            flows[0].amount = 0;
+        if (source.pick(8) == 0)
+            for (Group& g : flows)
+                g.amount *= 1e-8;
+        load(flows);
+        const double guess = source.pick(4) == 0 ? source.rate() : 0;
+        SCOPED_TRACE("case " + std::to_string(c) + " from " + std::to_string(guess) + " %");
+        evaluated.clear();
+        RateOutcome outcome;
+        const double rate = Global_Methods::cfloRateFor(0, guess, outcome, recordedNpv);
+        if (outcome == RateOutcome::Failed)
+            continue;
+        const ValueAtRate value = valueAt(flows, rate);
+        // The search's sum in doubles and this one differ by their rounding, far
+        // below 1 % of the bound: a value that near it is not decided here.
+        if (outcome == RateOutcome::Solved) {
+            ++solved;
+            rootsAbove1e6 += std::fabs(value.npv) > 1e-6;
+            EXPECT_TRUE(value.isRoot(1.01))
+                << rate << " % leaves " << value.npv << " against " << value.rootBound;
+        } else {
+            nonRootsBelow1e6 += std::fabs(value.npv) <= 1e-6;
+            if (value.isRoot(0.99)) {
+                EXPECT_FALSE(stoppedOnItsOwn(guess))
+                    << rate << " % leaves " << value.npv << " against " << value.rootBound;
             }
         }
     }
+    // The table reaches both sides of the measure where the absolute one erred.
+    EXPECT_GT(solved, 1000);
+    EXPECT_GT(rootsAbove1e6, 100);
+    EXPECT_GT(nonRootsBelow1e6, 100);
 }

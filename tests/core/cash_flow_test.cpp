@@ -9,6 +9,7 @@
 #include "engine/step_table.h"
 #include "financial/cash_flow_keys.h"
 #include "financial/cash_flows.h"
+#include "key_helper.h"
 
 using namespace Calculator;
 
@@ -156,6 +157,41 @@ TEST_F(CashFlowTest, SearchOutcomesThatAreNotSolutions)
     Key4215();
     EXPECT_FALSE(Global_Variables::bError);
     EXPECT_EQ(X(), 100);
+}
+
+TEST_F(CashFlowTest, TypedTimelinesReportOnlyRatesThatAreNoRoots)
+{
+    const std::string bestEstimate = kNpvTitle + "\n" + kBestEstimate;
+    struct Case {
+        const char* what;
+        const char* keys;
+        bool solved;
+        const char* shows;  // at FIX 2, or null
+    };
+    const Case cases[] = {
+        // 4.8e-6 against flows of 448,000: the root the 10 decimals allow.
+        {"a root of large flows", "250000 CHS g CFo 2000 g CFj 99 g Nj f IRR", true, "-0.45"},
+        // The value falls below 1e-10 only because the rate grows without end.
+        {"one flow after a CF0 of 0", "3 g CFj f IRR", false, nullptr},
+        // Every power overflows at 1.45E156 %, where the value is -0.014.
+        {"a flow whose power overflows",
+         "2.98 EEX 99 ENTER 1 EEX 99 * 1 EEX 99 * 1 EEX 09 * CHS STO 2 95 n f IRR", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetState();
+        dialogs.errors.clear();
+        keys(c.keys);
+        EXPECT_EQ(Fin->xI, X());
+        if (c.shows != nullptr) {
+            EXPECT_EQ(Global_Methods::Display(X()), c.shows);
+        }
+        EXPECT_EQ(dialogs.errors,
+                  c.solved ? std::vector<std::string>{} : std::vector<std::string>{bestEstimate});
+    }
+    resetState();
+    keys("250000 CHS g CFo 2000 g CFj 99 g Nj f IRR");
+    EXPECT_EQ(X(), -0.4488754299);
 }
 
 TEST_F(CashFlowTest, RateSearchThatRunsOutOfStepsGivesTheBestEstimate)

@@ -51,12 +51,6 @@ Registers randomRegisters(SeededRandom& random)
 
 class TvmSearchTest : public TvmTest {
 protected:
-    void TearDown() override
-    {
-        SearchRounds::stopWhenSettled = true;
-        TvmTest::TearDown();
-    }
-
     static Outcome solveRate(const Registers& r, bool stopWhenSettled)
     {
         resetState();
@@ -64,8 +58,7 @@ protected:
         registers(r.n, r.i, r.pv, r.pmt, r.fv);
         fin().Begin = r.begin;
         fin().Odd = r.odd;
-        SearchRounds::stopWhenSettled = stopWhenSettled;
-        fin().CalcI();
+        fin().CalcI(SearchRounds::Options{stopWhenSettled});
         return {fin(), Global_Variables::bError, Global_Variables::errTitle, Global_Variables::errMsg};
     }
 };
