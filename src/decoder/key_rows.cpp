@@ -72,12 +72,14 @@ void collectLine(const Press& press, bool point)
         Key4333();
 }
 
-// f ON and g ON: the sequence ends and the face is renewed before the window opens.
+// f ON and g ON: the sequence ends and the face is renewed before the window opens;
+// a modal box takes the key's release, so nothing after this renews the keyboard.
 void leaveForWindow(const Press& press)
 {
     EndOfEditing();
     objCalc->drawKey(static_cast<int>(press.index), false);
     objCalc->UpdateDisplay();
+    objCalc->redrawKeyboard();
 }
 
 void changeBrightness(int step)

@@ -46,8 +46,8 @@ const OpenCase kOpenCases[] = {
      nothing,
      true,
      {"sound 0 100", "face drawKey 32 down", "speak Show The Calculator's settings", "face drawKey 32 up",
-      "face UpdateDisplay", "app openSettings", "sound 4 50", "speak Program Insert line mode",
-      "face UpdateDisplay", "face redrawKeyboard"},
+      "face UpdateDisplay", "face redrawKeyboard", "app openSettings", "sound 4 50",
+      "speak Program Insert line mode", "face UpdateDisplay", "face redrawKeyboard"},
      &SettingsWindow::ppInsPrgm,
      1},
     // No row shows brightness 0; the handler keeps 0 and colours the display by it.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -118,10 +119,21 @@ public:
     int quits = 0;
     std::vector<bool> menuBar;
     int settingsOpened = 0;
-    void openUrl(const std::string& url) override { urls.push_back(url); }
+    std::function<void()> whenOpening;  // runs where a real window would take over
+    void openUrl(const std::string& url) override
+    {
+        urls.push_back(url);
+        if (whenOpening)
+            whenOpening();
+    }
     void quit() override { ++quits; }
     void setMenuBarVisible(bool visible) override { menuBar.push_back(visible); }
-    void openSettings() override { ++settingsOpened; }
+    void openSettings() override
+    {
+        ++settingsOpened;
+        if (whenOpening)
+            whenOpening();
+    }
 };
 
 class CoreTest : public ::testing::Test {

@@ -127,7 +127,7 @@ TEST_F(DecoderFrame, PressEndsAtOnceOrWithTheRepaint)
         {"", "SST", false, true},   {"", "f", false, true},        {"", "g", true, true},
         {"", "STO", false, true},   {"", "RCL", true, true},       {"", "ON", false, true},
         {"STO", "5", false, false}, {"f", "n", true, false},       {"g", "RDN", false, false},
-        {"STO", "/", false, false}, {"g RDN", "1", false, false},  {"f", "ON", false, false},
+        {"STO", "/", false, false}, {"g RDN", "1", false, false},  {"f", "ON", false, true},
         {"f", "-", false, false},   {"RCL g", "R/S", true, false},
     };
     for (const Case& c : cases) {
@@ -290,7 +290,11 @@ TEST_F(DecoderFrame, FOnAndGOnEndTheSequenceThenOpenTheirWindow)
         keys("12 f");
         const int on = keyIndex("ON");
         face = {};
+        // A modal window takes the release: the lit keyboard must be gone before it.
+        int redrawsAtOpen = -1;
+        app.whenOpening = [&] { redrawsAtOpen = face.keyboardRedraws; };
         press("ON");
+        EXPECT_EQ(redrawsAtOpen, 1);
         EXPECT_EQ(app.urls, std::vector<std::string>{Global_Variables::appWebPage});
         EXPECT_EQ(face.keys, (std::vector<std::pair<int, bool>>{{on, true}, {on, false}}));
         EXPECT_EQ(face.updates, 1) << "the face is renewed at the press";
@@ -299,8 +303,13 @@ TEST_F(DecoderFrame, FOnAndGOnEndTheSequenceThenOpenTheirWindow)
         EXPECT_EQ(Calculator::LastFn, "");
         release("ON");
 
-        keys("g ON");
+        face.keyboardRedraws = 0;
+        redrawsAtOpen = -1;
+        keys("g");
+        face.keyboardRedraws = 0;
+        keys("ON");
         EXPECT_EQ(app.settingsOpened, 1);
+        EXPECT_EQ(redrawsAtOpen, 1);
         EXPECT_EQ(speech.spoken.back(), "Show The Calculator's settings");
         EXPECT_FALSE(Global_Variables::bOFF);
         EXPECT_EQ(Calculator::PrgLst[program ? 3 : 1], "") << "program " << program;
